@@ -1,0 +1,177 @@
+#include "core/calc_core.h"
+
+#include <limits>
+#include <string>
+
+namespace tallyvane {
+
+bool Compute(char op, std::int32_t a, std::int32_t b, std::int32_t& result) {
+  // Sums, differences and products wrap modulo 2^32: computed on unsigned
+  // values, where wrapping is defined, and taken back as two's complement.
+  const auto ua = static_cast<std::uint32_t>(a);
+  const auto ub = static_cast<std::uint32_t>(b);
+  switch (op) {
+    case '+':
+      result = static_cast<std::int32_t>(ua + ub);
+      return true;
+    case '-':
+      result = static_cast<std::int32_t>(ua - ub);
+      return true;
+    case '*':
+      result = static_cast<std::int32_t>(ua * ub);
+      return true;
+    case '/':
+      if (b == 0) return false;
+      if (a == std::numeric_limits<std::int32_t>::min() && b == -1) {
+        return false;  // the quotient 2147483648 does not fit
+      }
+      result = a / b;  // truncates toward zero
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CalcCore::Reset() {
+  input_ = false;
+  overflow_ = false;
+  no_lift_ = false;
+  for (const Register reg :
+       {Register::kX, Register::kY, Register::kZ, Register::kT}) {
+    view_.SetRegisterText(reg, "0");
+  }
+}
+
+void CalcCore::EnterDigit(std::string_view ch) {
+  if (overflow_) return;
+  if (input_) {
+    std::string x = view_.RegisterText(Register::kX);
+    x += ch;
+    view_.SetRegisterText(Register::kX, x);
+    return;
+  }
+  if (no_lift_) {
+    no_lift_ = false;
+  } else {
+    LiftStack();
+  }
+  view_.SetRegisterText(Register::kX, ch);
+  input_ = true;
+}
+
+void CalcCore::DoEnt() {
+  if (overflow_) return;
+  if (!NormalizeX(BaseOfIndex(view_.ModeIndex()))) {
+    EnterOverflow();
+    return;
+  }
+  input_ = false;
+  no_lift_ = true;
+  LiftStack();
+}
+
+void CalcCore::DoClr() {
+  view_.SetRegisterText(Register::kX, "0");
+  overflow_ = false;
+  input_ = false;
+  no_lift_ = true;
+}
+
+void CalcCore::DoChng() {
+  if (overflow_) return;
+  if (!NormalizeX(BaseOfIndex(view_.ModeIndex()))) {
+    EnterOverflow();
+    return;
+  }
+  const std::string x = view_.RegisterText(Register::kX);
+  view_.SetRegisterText(Register::kX, view_.RegisterText(Register::kY));
+  view_.SetRegisterText(Register::kY, x);
+}
+
+void CalcCore::DoPlus() { Arithmetic('+'); }
+void CalcCore::DoMinus() { Arithmetic('-'); }
+void CalcCore::DoMlt() { Arithmetic('*'); }
+
+void CalcCore::DoDiv() {
+  if (overflow_) return;
+  const Base base = BaseOfIndex(view_.ModeIndex());
+  // The zero test reads X on its own and unguarded: a divisor that does not
+  // read leaves this operation as an error, with nothing changed.
+  if (ReadValue(view_.RegisterText(Register::kX), base) == 0) return;
+  Arithmetic('/');
+}
+
+void CalcCore::Arithmetic(char op) {
+  if (overflow_) return;
+  const Base base = BaseOfIndex(view_.ModeIndex());
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  std::int32_t r = 0;
+  // Y is read before X.
+  if (TryReadValue(view_.RegisterText(Register::kY), base, a) &&
+      TryReadValue(view_.RegisterText(Register::kX), base, b) &&
+      Compute(op, a, b, r)) {
+    view_.SetRegisterText(Register::kX, WriteValue(r, base));
+    DropStack();
+  } else {
+    EnterOverflow();
+  }
+  input_ = false;
+}
+
+void CalcCore::ChangeMode() {
+  const int index = view_.ModeIndex();
+  if (index != 0 && index != 1) return;
+  const bool to_hex = index == 1;
+  const Base from = to_hex ? Base::kDecimal : Base::kHexadecimal;
+  const Base to = to_hex ? Base::kHexadecimal : Base::kDecimal;
+
+  if (!overflow_) {
+    std::int32_t value = 0;
+    if (TryReadValue(view_.RegisterText(Register::kX), from, value)) {
+      view_.SetRegisterText(Register::kX, WriteValue(value, to));
+    } else {
+      EnterOverflow();
+    }
+  }
+  // Y, Z and T only ever hold canonical texts of the mode in force, so these
+  // are not guarded: a failure stops here and is reported by the window.
+  Convert(Register::kY, from, to);
+  Convert(Register::kZ, from, to);
+  Convert(Register::kT, from, to);
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    view_.SetLetterEnabled(letter, to_hex);
+  }
+}
+
+bool CalcCore::NormalizeX(Base base) {
+  std::int32_t value = 0;
+  if (!TryReadValue(view_.RegisterText(Register::kX), base, value)) {
+    return false;
+  }
+  view_.SetRegisterText(Register::kX, WriteValue(value, base));
+  return true;
+}
+
+void CalcCore::EnterOverflow() {
+  view_.SetRegisterText(Register::kX, kOverflowText);
+  overflow_ = true;
+}
+
+void CalcCore::LiftStack() {
+  view_.SetRegisterText(Register::kT, view_.RegisterText(Register::kZ));
+  view_.SetRegisterText(Register::kZ, view_.RegisterText(Register::kY));
+  view_.SetRegisterText(Register::kY, view_.RegisterText(Register::kX));
+}
+
+void CalcCore::DropStack() {
+  view_.SetRegisterText(Register::kY, view_.RegisterText(Register::kZ));
+  view_.SetRegisterText(Register::kZ, view_.RegisterText(Register::kT));
+}
+
+void CalcCore::Convert(Register reg, Base from, Base to) {
+  view_.SetRegisterText(
+      reg, WriteValue(ReadValue(view_.RegisterText(reg), from), to));
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,92 @@
+// The RPN calculator: entry state, stack operations, arithmetic and the
+// switch between decimal and hexadecimal.
+//
+// CalcCore holds the three entry flags and works on the register texts of a
+// CalcView. Every operation either completes or, where a register text does
+// not read, turns into the Overflow state (X shows "Overflow" and everything
+// but CLEAR and the mode switch is locked). Two places let a ConvertError
+// escape instead, for the window to report: the divisor's zero test in DoDiv
+// and the conversion of Y, Z and T in ChangeMode. Nothing else escapes.
+#ifndef TALLYVANE_CORE_CALC_CORE_H_
+#define TALLYVANE_CORE_CALC_CORE_H_
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/calc_view.h"
+#include "core/number_text.h"
+
+namespace tallyvane {
+
+// The text X shows in the Overflow state.
+inline constexpr std::string_view kOverflowText = "Overflow";
+
+// The base that ENT, X<>Y and the arithmetic use for a mode index: 0 is
+// decimal, every other index (1 and also -1) hexadecimal.
+constexpr Base BaseOfIndex(int mode_index) {
+  return mode_index == 0 ? Base::kDecimal : Base::kHexadecimal;
+}
+
+// Whether keyboard letters a-f / A-F are taken: only in "Hex" exactly.
+constexpr bool LettersAllowed(int mode_index) { return mode_index == 1; }
+
+class CalcCore {
+ public:
+  explicit CalcCore(CalcView& view) : view_(view) {}
+  CalcCore(const CalcCore&) = delete;
+  CalcCore& operator=(const CalcCore&) = delete;
+
+  // The state of a new window: all flags false, X, Y, Z and T "0" (set in
+  // that order).
+  void Reset();
+
+  // A digit or letter key: starts a new number (lifting the stack unless ENT
+  // or CLEAR came just before) or appends to the number being typed.
+  // Whether a letter is allowed in the current mode is the caller's business.
+  void EnterDigit(std::string_view ch);
+  void DoEnt();
+  void DoClr();
+  // X<>Y.
+  void DoChng();
+
+  void DoPlus();
+  void DoMinus();
+  void DoMlt();
+  // Throws ConvertError when X does not read (nothing changed); a divisor
+  // reading as zero changes nothing at all.
+  void DoDiv();
+
+  // Rewrites the registers for the mode index the selector now shows and
+  // sets the letter buttons. Throws ConvertError when Y, Z or T does not read
+  // in the old base; the registers before it keep their new texts.
+  void ChangeMode();
+
+  bool OverflowFlag() const { return overflow_; }
+  bool InputFlag() const { return input_; }
+  bool NoLiftFlag() const { return no_lift_; }
+
+ private:
+  // The common frame of the four operations (after DoDiv's zero test).
+  void Arithmetic(char op);
+  // X becomes its own canonical text; returns false (X unchanged) when X
+  // does not read.
+  bool NormalizeX(Base base);
+  void EnterOverflow();
+  void LiftStack();
+  void DropStack();
+  void Convert(Register reg, Base from, Base to);
+
+  CalcView& view_;
+  bool overflow_ = false;
+  bool input_ = false;
+  bool no_lift_ = false;
+};
+
+// One 32-bit operation ('+', '-', '*' or '/') on signed values with
+// wrap-around. Returns false for the one quotient that does not fit
+// (-2147483648 / -1) and for a zero divisor; `result` is then unchanged.
+bool Compute(char op, std::int32_t a, std::int32_t b, std::int32_t& result);
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_CORE_CALC_CORE_H_

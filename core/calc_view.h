@@ -1,0 +1,36 @@
+// What the calculator core needs of its window, and nothing more.
+//
+// The window implements this interface; the core calls it. The register texts
+// live only in the window's displays: the core reads them from here each time
+// it needs them and keeps no copy.
+#ifndef TALLYVANE_CORE_CALC_VIEW_H_
+#define TALLYVANE_CORE_CALC_VIEW_H_
+
+#include <string>
+#include <string_view>
+
+namespace tallyvane {
+
+enum class Register { kX, kY, kZ, kT };
+
+// The six hexadecimal letter buttons, A to F.
+constexpr int kLetterCount = 6;
+
+class CalcView {
+ public:
+  virtual ~CalcView() = default;
+
+  // The text the display of `reg` shows, exactly as it was last set.
+  virtual std::string RegisterText(Register reg) const = 0;
+  // Shows `text` in the display of `reg`; later reads give back this text.
+  virtual void SetRegisterText(Register reg, std::string_view text) = 0;
+  // The mode selector's item index at this moment: 0 "Dec", 1 "Hex", or -1
+  // when no item is selected.
+  virtual int ModeIndex() const = 0;
+  // Enables or disables the letter button `letter` (0 is A, 5 is F).
+  virtual void SetLetterEnabled(int letter, bool enabled) = 0;
+};
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_CORE_CALC_VIEW_H_

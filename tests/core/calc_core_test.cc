@@ -1,0 +1,361 @@
+#include "core/calc_core.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/core/fake_view.h"
+
+namespace tallyvane {
+namespace {
+
+using Regs = std::array<std::string, 4>;  // X, Y, Z, T
+
+class CalcCoreTest : public testing::Test {
+ protected:
+  CalcCoreTest() { core.Reset(); }
+
+  // Plays keys as the window would: "0".."9", "A".."F", "a".."f" are digits;
+  // "ENT", "CLR", "XY", "+", "-", "*", "/"; "DEC", "HEX" and "NONE" set the
+  // mode index (the first two running the mode switch as a click would).
+  void Keys(std::initializer_list<const char*> keys) {
+    for (const std::string key : keys) {
+      if (key == "ENT") {
+        core.DoEnt();
+      } else if (key == "CLR") {
+        core.DoClr();
+      } else if (key == "XY") {
+        core.DoChng();
+      } else if (key == "+") {
+        core.DoPlus();
+      } else if (key == "-") {
+        core.DoMinus();
+      } else if (key == "*") {
+        core.DoMlt();
+      } else if (key == "/") {
+        core.DoDiv();
+      } else if (key == "DEC" || key == "HEX") {
+        view.mode = key == "DEC" ? 0 : 1;
+        core.ChangeMode();
+      } else if (key == "NONE") {
+        view.mode = -1;
+      } else {
+        for (const char c : key) core.EnterDigit(std::string(1, c));
+      }
+    }
+  }
+
+  std::string Flags() const {
+    std::string f;
+    f += core.OverflowFlag() ? 'O' : '-';
+    f += core.InputFlag() ? 'I' : '-';
+    f += core.NoLiftFlag() ? 'N' : '-';
+    return f;
+  }
+
+  FakeView view;
+  CalcCore core{view};
+};
+
+TEST_F(CalcCoreTest, ResetClearsFlagsAndRegisters) {
+  Keys({"DEC", "12", "ENT", "99999999999", "ENT"});
+  core.Reset();
+  EXPECT_EQ(view.regs, (Regs{"0", "0", "0", "0"}));
+  EXPECT_EQ(Flags(), "---");
+}
+
+struct Sequence {
+  const char* name;
+  std::vector<const char*> keys;
+  Regs regs;
+  const char* flags;  // Overflow, Input, NoLift as "OIN" with "-" for false
+};
+
+class SequenceTest : public CalcCoreTest,
+                     public testing::WithParamInterface<Sequence> {};
+
+TEST_P(SequenceTest, EndsInState) {
+  const Sequence& s = GetParam();
+  for (const char* key : s.keys) Keys({key});
+  EXPECT_EQ(view.regs, s.regs);
+  EXPECT_EQ(Flags(), s.flags);
+}
+
+std::string SequenceName(const testing::TestParamInfo<Sequence>& info) {
+  return info.param.name;
+}
+
+// Every sequence starts from a new window in Hex; most switch to Dec first.
+INSTANTIATE_TEST_SUITE_P(
+    StackAndEntry, SequenceTest,
+    testing::Values(Sequence{"EntSetsNoLift",
+                             {"DEC", "1", "2", "ENT"},
+                             {"12", "12", "0", "0"},
+                             "--N"},
+                    Sequence{"DigitAfterEntOverwrites",
+                             {"DEC", "1", "2", "ENT", "3"},
+                             {"3", "12", "0", "0"},
+                             "-I-"},
+                    Sequence{"LeadingZerosWhileTyping",
+                             {"DEC", "0", "0", "7"},
+                             {"007", "0", "0", "0"},
+                             "-I-"},
+                    Sequence{"EntNormalises",
+                             {"DEC", "007", "ENT"},
+                             {"7", "7", "0", "0"},
+                             "--N"},
+                    Sequence{"LowerCaseHexNormalisedByEnt",
+                             {"0", "a", "ENT"},
+                             {"A", "A", "0", "0"},
+                             "--N"},
+                    Sequence{"ClearThenDigitDoesNotLift",
+                             {"DEC", "4", "ENT", "CLR", "5"},
+                             {"5", "4", "0", "0"},
+                             "-I-"},
+                    Sequence{"FullStackLift",
+                             {"DEC", "4", "ENT", "3", "ENT", "2", "ENT", "1",
+                              "ENT", "CLR", "CLR"},
+                             {"0", "1", "2", "3"},
+                             "--N"},
+                    Sequence{"ExchangeKeepsTyping",
+                             {"DEC", "1", "2", "XY", "5"},
+                             {"05", "12", "0", "0"},
+                             "-I-"},
+                    Sequence{"ExchangeAfterEntOverwrites",
+                             {"DEC", "7", "ENT", "XY", "3"},
+                             {"3", "7", "0", "0"},
+                             "-I-"},
+                    Sequence{"TooLongNumberOverflowsOnEnt",
+                             {"DEC", "99999999999", "ENT"},
+                             {"Overflow", "0", "0", "0"},
+                             "OI-"},
+                    Sequence{"OverflowLocksEverythingButClear",
+                             {"DEC", "1", "ENT", "99999999999", "ENT", "5",
+                              "ENT", "XY", "+", "-", "*", "/"},
+                             {"Overflow", "1", "0", "0"},
+                             "OI-"},
+                    Sequence{"ClearLeavesOverflow",
+                             {"DEC", "1", "ENT", "99999999999", "ENT", "CLR"},
+                             {"0", "1", "0", "0"},
+                             "--N"},
+                    Sequence{"ExchangeOverflows",
+                             {"DEC", "99999999999", "XY"},
+                             {"Overflow", "0", "0", "0"},
+                             "OI-"}),
+    SequenceName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, SequenceTest,
+    testing::Values(
+        Sequence{"MinusDropsStack",
+                 {"DEC", "7", "ENT", "2", "-"},
+                 {"5", "0", "0", "0"},
+                 "---"},
+        Sequence{"DropCopiesT",
+                 {"DEC", "4", "ENT", "3", "ENT", "2", "ENT", "1", "+"},
+                 {"3", "3", "4", "4"},
+                 "---"},
+        Sequence{"EntThenOpKeepsNoLift",
+                 {"DEC", "5", "ENT", "+"},
+                 {"10", "0", "0", "0"},
+                 "--N"},
+        Sequence{"DigitAfterEntAndOpOverwrites",
+                 {"DEC", "5", "ENT", "+", "3"},
+                 {"3", "0", "0", "0"},
+                 "-I-"},
+        Sequence{"DigitAfterTypedOpLifts",
+                 {"DEC", "5", "ENT", "1", "+", "3"},
+                 {"3", "6", "0", "0"},
+                 "-I-"},
+        Sequence{"PlusWraps",
+                 {"DEC", "2147483647", "ENT", "1", "+"},
+                 {"-2147483648", "0", "0", "0"},
+                 "---"},
+        Sequence{"MinusWraps",
+                 {"DEC", "2147483647", "ENT", "1", "+", "1", "-"},
+                 {"2147483647", "0", "0", "0"},
+                 "---"},
+        Sequence{"ProductKeepsLow32Bits",
+                 {"DEC", "65536", "ENT", "65536", "*"},
+                 {"0", "0", "0", "0"},
+                 "---"},
+        Sequence{"ProductWrapsSigned",
+                 {"DEC", "65536", "ENT", "32768", "*"},
+                 {"-2147483648", "0", "0", "0"},
+                 "---"},
+        Sequence{"NegativeProduct",
+                 {"DEC", "0", "ENT", "3", "-", "7", "*"},
+                 {"-21", "0", "0", "0"},
+                 "---"},
+        Sequence{"DivisionTruncates",
+                 {"DEC", "0", "ENT", "7", "-", "2", "/"},
+                 {"-3", "0", "0", "0"},
+                 "---"},
+        Sequence{"ZeroDivisorChangesNothing",
+                 {"DEC", "7", "ENT", "0", "/", "5"},
+                 {"05", "7", "0", "0"},
+                 "-I-"},
+        Sequence{"HexZeroDivisorChangesNothing",
+                 {"A", "ENT", "0", "/"},
+                 {"0", "A", "0", "0"},
+                 "-I-"},
+        Sequence{
+            "HexDivision", {"F", "ENT", "3", "/"}, {"5", "0", "0", "0"}, "---"},
+        Sequence{"HexDivisionTruncates",
+                 {"F", "ENT", "A", "/"},
+                 {"1", "0", "0", "0"},
+                 "---"},
+        Sequence{"HexDivisionIsSigned",
+                 {"FFFFFFFE", "ENT", "2", "/"},
+                 {"FFFFFFFF", "0", "0", "0"},
+                 "---"},
+        Sequence{"HexPlusWraps",
+                 {"FFFFFFFF", "ENT", "1", "+"},
+                 {"0", "0", "0", "0"},
+                 "---"},
+        Sequence{"HexPlusToSignBit",
+                 {"7FFFFFFF", "ENT", "1", "+"},
+                 {"80000000", "0", "0", "0"},
+                 "---"},
+        Sequence{"FaultingQuotientOverflows",
+                 {"80000000", "ENT", "FFFFFFFF", "/"},
+                 {"Overflow", "80000000", "0", "0"},
+                 "O--"},
+        Sequence{"UnreadableXOverflowsWithoutDrop",
+                 {"DEC", "3", "ENT", "1", "ENT", "99999999999", "+"},
+                 {"Overflow", "1", "3", "0"},
+                 "O--"},
+        Sequence{"ClearAfterArithmeticOverflow",
+                 {"DEC", "1", "ENT", "99999999999", "*", "CLR", "2", "+"},
+                 {"3", "0", "0", "0"},
+                 "---"}),
+    SequenceName);
+
+INSTANTIATE_TEST_SUITE_P(
+    ModeSwitch, SequenceTest,
+    testing::Values(
+        Sequence{"NegativeToHex",
+                 {"DEC", "255", "ENT", "0", "ENT", "5", "-", "HEX"},
+                 {"FFFFFFFB", "FF", "0", "0"},
+                 "---"},
+        Sequence{"AndBackToDec",
+                 {"DEC", "255", "ENT", "0", "ENT", "5", "-", "HEX", "DEC"},
+                 {"-5", "255", "0", "0"},
+                 "---"},
+        Sequence{"TypingGoesOnAfterSwitch",
+                 {"DEC", "15", "HEX", "1"},
+                 {"F1", "0", "0", "0"},
+                 "-I-"},
+        Sequence{"LeadingZerosConverted",
+                 {"DEC", "0099", "HEX", "1"},
+                 {"631", "0", "0", "0"},
+                 "-I-"},
+        Sequence{"LowerCaseLettersConverted",
+                 {"ff", "DEC"},
+                 {"255", "0", "0", "0"},
+                 "-I-"},
+        Sequence{"UnreadableXOverflowsOthersConvert",
+                 {"DEC", "255", "ENT", "10", "ENT", "99999999999", "HEX"},
+                 {"Overflow", "A", "FF", "0"},
+                 "OI-"},
+        Sequence{
+            "OverflowKeptWhileSwitchingBack",
+            {"DEC", "255", "ENT", "10", "ENT", "99999999999", "HEX", "DEC"},
+            {"Overflow", "10", "255", "0"},
+            "OI-"},
+        Sequence{"NoModeSelectedReadsHex",
+                 {"NONE", "F", "ENT", "1", "+"},
+                 {"10", "0", "0", "0"},
+                 "---"}),
+    SequenceName);
+
+TEST_F(CalcCoreTest, NewNumberLosesT) {
+  view.regs = {"1", "2", "3", "4"};
+  Keys({"9"});
+  EXPECT_EQ(view.regs, (Regs{"9", "1", "2", "3"}));
+}
+
+TEST_F(CalcCoreTest, UnreadableYOverflowsWithoutDrop) {
+  Keys({"DEC"});
+  view.regs = {"1", "1A", "3", "4"};
+  Keys({"+"});
+  EXPECT_EQ(view.regs, (Regs{"Overflow", "1A", "3", "4"}));
+  EXPECT_EQ(Flags(), "O--");
+}
+
+TEST_F(CalcCoreTest, DivisorThatDoesNotReadEscapesAndChangesNothing) {
+  Keys({"DEC", "1", "ENT", "99999999999"});
+  const Regs before = view.regs;
+  const std::string flags = Flags();
+  try {
+    core.DoDiv();
+    FAIL() << "no error";
+  } catch (const ConvertError& e) {
+    EXPECT_STREQ(e.what(), "'99999999999' は整数ではありません");
+  }
+  EXPECT_EQ(view.regs, before);
+  EXPECT_EQ(Flags(), flags);
+  Keys({"1"});  // typing goes on
+  EXPECT_EQ(view.regs[0], "999999999991");
+}
+
+TEST_F(CalcCoreTest, HexDivisorErrorNamesTextWithDollar) {
+  Keys({"123456789"});
+  try {
+    core.DoDiv();
+    FAIL() << "no error";
+  } catch (const ConvertError& e) {
+    EXPECT_STREQ(e.what(), "'$123456789' は整数ではありません");
+  }
+}
+
+TEST_F(CalcCoreTest, ModeSwitchSetsLetterButtonsInOrder) {
+  Keys({"DEC"});
+  EXPECT_EQ(view.letter_log, "abcdef");
+  Keys({"HEX"});
+  EXPECT_EQ(view.letter_log, "abcdefABCDEF");
+  view.mode = -1;
+  core.ChangeMode();  // any other index does nothing
+  EXPECT_EQ(view.letter_log, "abcdefABCDEF");
+}
+
+TEST_F(CalcCoreTest, UnreadableUpperRegisterStopsTheSwitch) {
+  // With no mode selected, letters reach the registers as hexadecimal texts;
+  // a later click on "Hex" then reads them as decimal.
+  Keys({"NONE", "A", "ENT", "B", "ENT", "C"});
+  ASSERT_EQ(view.regs, (Regs{"C", "B", "A", "0"}));
+  view.regs[0] = "12";  // X reads in decimal
+  view.mode = 1;
+  try {
+    core.ChangeMode();
+    FAIL() << "no error";
+  } catch (const ConvertError& e) {
+    EXPECT_STREQ(e.what(), "'B' は整数ではありません");
+  }
+  // X converted, Y and the ones after it untouched, buttons not touched.
+  EXPECT_EQ(view.regs, (Regs{"C", "B", "A", "0"}));
+  EXPECT_EQ(view.letter_log, "");
+  EXPECT_FALSE(core.OverflowFlag());
+}
+
+TEST(ComputeTest, FaultsOnlyForZeroAndTheOneQuotient) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  std::int32_t r = 42;
+  EXPECT_FALSE(Compute('/', kMin, -1, r));
+  EXPECT_FALSE(Compute('/', 5, 0, r));
+  EXPECT_EQ(r, 42);
+  EXPECT_TRUE(Compute('/', kMin, 1, r));
+  EXPECT_EQ(r, kMin);
+  EXPECT_TRUE(Compute('*', kMin, -1, r));
+  EXPECT_EQ(r, kMin);
+  EXPECT_TRUE(Compute('-', 0, kMin, r));
+  EXPECT_EQ(r, kMin);
+}
+
+}  // namespace
+}  // namespace tallyvane
