@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# One entry point for building Tallyvane on Debian 12.
+#   ./dev.sh run     install what is missing, build, start the calculator
+#   ./dev.sh test    install what is missing, build, run every test
+#   ./dev.sh asan    the tests again in an AddressSanitizer + UBSan build
+#   ./dev.sh fuzz    the libFuzzer targets for a bounded time (FUZZ_SECONDS)
+#   ./dev.sh bench   the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev fonts-ipafont-gothic fonts-dejavu-core)
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick)
+FUZZ_PACKAGES=(clang)
+BENCH_PACKAGES=(libbenchmark-dev)
+
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 2 ] && jobs=2
+
+ensure_packages() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" ||
+      missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y \
+    --no-install-recommends "${missing[@]}"
+}
+
+build() {  # build PRESET
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+}
+
+case "${1:-}" in
+  run)
+    ensure_packages "${BUILD_PACKAGES[@]}"
+    build release
+    exec build/release/app/tallyvane
+    ;;
+  test)
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build debug
+    ctest --preset debug -j "$jobs"
+    ;;
+  asan)
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build asan
+    ctest --preset asan -j "$jobs"
+    ;;
+  fuzz)
+    ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    build fuzz
+    seconds=${FUZZ_SECONDS:-60}
+    for target in build/fuzz/fuzz/*_fuzz; do
+      corpus="build/fuzz/corpus/$(basename "$target")"
+      mkdir -p "$corpus"
+      echo "Fuzzing $(basename "$target") for ${seconds}s"
+      "$target" -max_total_time="$seconds" -max_len=4096 \
+        -print_final_stats=1 "$corpus" fuzz/seeds/"$(basename "$target")"
+    done
+    ;;
+  bench)
+    ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+    build bench
+    build/bench/bench/number_text_bench
+    ;;
+  *)
+    sed -n '2,8p' "$0"
+    exit 2
+    ;;
+esac
