@@ -1,0 +1,114 @@
+#include "app/settings_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <algorithm>
+#include <string>
+
+#include "core/number_text.h"
+#include "forms/calc.h"
+#include "platform/profile_file.h"
+
+namespace tallyvane {
+
+namespace {
+
+constexpr std::string_view kSection = "Form";
+// The most of a value that is looked at, as the profile functions give it
+// to a 2048-byte buffer.
+constexpr std::size_t kMaxValueLength = 2047;
+
+std::int32_t ReadInteger(const ProfileFile& ini, std::string_view key,
+                         std::int32_t default_value) {
+  std::string text = ini.ReadString(kSection, key, "");
+  if (text.size() > kMaxValueLength) text.resize(kMaxValueLength);
+  return ReadSettingInteger(text, default_value);
+}
+
+void WriteInteger(ProfileFile& ini, std::string_view key, int value,
+                  const QString& path) {
+  if (!ini.WriteString(kSection, key, std::to_string(value))) {
+    throw SettingsWriteError(path);
+  }
+}
+
+// Pure Wayland does not tell a client where its window is.
+bool PositionIsKnown() {
+  return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
+}  // namespace
+
+std::int32_t ReadSettingInteger(std::string_view text,
+                                std::int32_t default_value) {
+  std::string s(text);
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    s.replace(0, 2, "$");
+  }
+  std::string_view rest(s);
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  std::string_view digits = rest;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+    digits.remove_prefix(1);
+  }
+  std::size_t prefix = 0;
+  if (!digits.empty() && (digits.front() == '$' || digits.front() == 'x' ||
+                          digits.front() == 'X')) {
+    prefix = 1;
+  } else if (digits.size() >= 2 && digits[0] == '0' &&
+             (digits[1] == 'x' || digits[1] == 'X')) {
+    prefix = 2;
+  }
+  std::int32_t value = 0;
+  const bool reads = prefix > 0 ? TryReadValue(digits.substr(prefix),
+                                               Base::kHexadecimal, value)
+                                : TryReadValue(s, Base::kDecimal, value);
+  return reads ? value : default_value;
+}
+
+QString SettingsPathFor(const QString& program_path) {
+#ifdef _WIN32
+  const qsizetype separator =
+      std::max({program_path.lastIndexOf(QLatin1Char('\\')),
+                program_path.lastIndexOf(QLatin1Char('/')),
+                program_path.lastIndexOf(QLatin1Char(':'))});
+#else
+  const qsizetype separator = program_path.lastIndexOf(QLatin1Char('/'));
+#endif
+  const qsizetype dot = program_path.lastIndexOf(QLatin1Char('.'));
+  QString path = dot > separator ? program_path.left(dot) : program_path;
+  return path + QStringLiteral(".ini");
+}
+
+SettingsWriteError::SettingsWriteError(const QString& path)
+    : std::runtime_error(
+          (path + QStringLiteral(" に書き込めません")).toStdString()) {}
+
+QString SettingsFile::PathBesideProgram() {
+  return SettingsPathFor(QCoreApplication::applicationFilePath());
+}
+
+void SettingsFile::Load(TRPNCalc& window) {
+  try {
+    const ProfileFile ini(QFile::encodeName(path_).toStdString());
+    window.move(window.x(), ReadInteger(ini, "Top", window.y()));
+    window.move(ReadInteger(ini, "Left", window.x()), window.y());
+    window.SetModeIndex(ReadInteger(ini, "Mode", window.ModeIndex()));
+  } catch (...) {
+    window.move(window.x(), 100);
+    window.move(100, window.y());
+    window.SetModeIndex(1);
+  }
+}
+
+void SettingsFile::Save(const TRPNCalc& window) {
+  ProfileFile ini(QFile::encodeName(path_).toStdString());
+  if (PositionIsKnown()) {
+    WriteInteger(ini, "Top", window.y(), path_);
+    WriteInteger(ini, "Left", window.x(), path_);
+  }
+  WriteInteger(ini, "Mode", window.ModeIndex(), path_);
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,56 @@
+// The calculator window's settings file: its position and number mode,
+// kept in the profile file beside the program (its own path with the
+// extension ".ini"), section "Form", keys "Top", "Left" and "Mode".
+#ifndef TALLYVANE_APP_SETTINGS_FILE_H_
+#define TALLYVANE_APP_SETTINGS_FILE_H_
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+#include "forms/window_settings.h"
+
+namespace tallyvane {
+
+// An integer setting's text read the way the settings have always been
+// read: leading spaces, one optional sign, then decimal digits, or a
+// hexadecimal number after "$", "x", "X", "0x" or "0X" (sign then ignored).
+// Anything else, or a number out of range, gives `default_value`.
+std::int32_t ReadSettingInteger(std::string_view text,
+                                std::int32_t default_value);
+
+// `program_path` with its extension (the part after the last "." of the
+// file name, if any) replaced by ".ini".
+QString SettingsPathFor(const QString& program_path);
+
+// Raised when the system refuses a write: "<path> に書き込めません".
+class SettingsWriteError : public std::runtime_error {
+ public:
+  explicit SettingsWriteError(const QString& path);
+};
+
+class SettingsFile : public WindowSettings {
+ public:
+  explicit SettingsFile(QString path) : path_(std::move(path)) {}
+
+  // The settings path of the running program, from the real file of the
+  // program as the system reports it.
+  static QString PathBesideProgram();
+
+  const QString& Path() const { return path_; }
+
+  // Top, Left, then Mode; falls back to 100, 100, Hex if anything fails.
+  void Load(TRPNCalc& window) override;
+  // Top, Left, Mode in that order; throws SettingsWriteError at the first
+  // write refused. Where the window system cannot tell where the window is,
+  // the stored position is kept as it is.
+  void Save(const TRPNCalc& window) override;
+
+ private:
+  QString path_;
+};
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_APP_SETTINGS_FILE_H_

@@ -1,0 +1,204 @@
+#include "forms/calc.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include "forms/about.h"
+#include "forms/window_settings.h"
+#include "platform/dialog_keys.h"
+#include "platform/error_box.h"
+#include "platform/fonts.h"
+#include "platform/key_preview.h"
+#include "platform/register_display.h"
+#include "platform/topmost.h"
+#include "ui_calc.h"
+
+namespace tallyvane {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+TRPNCalc::TRPNCalc(WindowSettings& settings, QWidget* parent)
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::RPNCalc>()),
+      core_(*this),
+      settings_(settings) {
+  ui_->setupUi(this);
+  setFont(FormFont());
+  for (RegisterDisplay* d : {ui_->X, ui_->Y, ui_->Z, ui_->T}) {
+    d->setFont(DisplayFont());
+  }
+  displays_ = {ui_->X, ui_->Y, ui_->Z, ui_->T};
+  letters_ = {ui_->ButtonA, ui_->ButtonB, ui_->ButtonC,
+              ui_->ButtonD, ui_->ButtonE, ui_->ButtonF};
+  ui_->RadioGroup1->SetItems({ui_->RadioGroup1Dec, ui_->RadioGroup1Hex});
+
+  // A fixed single border with the system menu and a minimise box only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(sizeHint());
+  move(205, 110);  // the design position; stored settings may replace it
+
+  // Keyboard: the tab order of the keypad, then the mode selector, then the
+  // displays, which arrow keys reach but Tab does not.
+  const auto button = [](QWidget* w) { return DialogKeys::Control{w, true}; };
+  const auto display = [](QWidget* w) { return DialogKeys::Control{w, false}; };
+  dialog_keys_ =
+      new DialogKeys(this, {button(ui_->ButtonEnt),   button(ui_->ButtonPlus),
+                            button(ui_->RadioGroup1), button(ui_->ButtonD),
+                            button(ui_->ButtonE),     button(ui_->ButtonF),
+                            button(ui_->ButtonClr),   button(ui_->ButtonA),
+                            button(ui_->ButtonB),     button(ui_->ButtonC),
+                            button(ui_->ButtonChng),  button(ui_->Button7),
+                            button(ui_->Button8),     button(ui_->Button9),
+                            button(ui_->ButtonDiv),   button(ui_->Button4),
+                            button(ui_->Button5),     button(ui_->Button6),
+                            button(ui_->ButtonMlt),   button(ui_->Button1),
+                            button(ui_->Button2),     button(ui_->Button3),
+                            button(ui_->ButtonMinus), button(ui_->Button0),
+                            display(ui_->X),          display(ui_->Y),
+                            display(ui_->Z),          display(ui_->T)});
+  key_preview_ = new KeyPreview(this, [this](QChar ch) {
+    bool consumed = false;
+    RunHandler([&] { consumed = FormKeyPress(ch); });
+    return consumed;
+  });
+  ConnectHandlers();
+
+  RunHandler([this] { FormCreate(); });
+  dialog_keys_->FocusFirst();
+}
+
+TRPNCalc::~TRPNCalc() {
+  RunHandler([this] { FormDestroy(); });
+}
+
+void TRPNCalc::ConnectHandlers() {
+  const auto on_click = [this](QPushButton* b, auto handler) {
+    connect(b, &QPushButton::clicked, this,
+            [this, handler] { RunHandler([&] { (this->*handler)(); }); });
+  };
+  for (QPushButton* b :
+       {ui_->Button0, ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4,
+        ui_->Button5, ui_->Button6, ui_->Button7, ui_->Button8, ui_->Button9}) {
+    connect(b, &QPushButton::clicked, this,
+            [this, b] { RunHandler([&] { Button1Click(b); }); });
+  }
+  for (QPushButton* b : letters_) {
+    connect(b, &QPushButton::clicked, this,
+            [this, b] { RunHandler([&] { ButtonAClick(b); }); });
+  }
+  on_click(ui_->ButtonEnt, &TRPNCalc::ButtonEntClick);
+  on_click(ui_->ButtonClr, &TRPNCalc::ButtonClrClick);
+  on_click(ui_->ButtonPlus, &TRPNCalc::ButtonPlusClick);
+  on_click(ui_->ButtonMinus, &TRPNCalc::ButtonMinusClick);
+  on_click(ui_->ButtonMlt, &TRPNCalc::ButtonMltClick);
+  on_click(ui_->ButtonDiv, &TRPNCalc::ButtonDivClick);
+  on_click(ui_->ButtonChng, &TRPNCalc::ButtonChngClick);
+  connect(ui_->RadioGroup1, &RadioGroup::Click, this,
+          [this] { RunHandler([this] { RadioGroup1Click(); }); });
+  connect(ui_->About1, &QAction::triggered, this,
+          [this] { RunHandler([this] { About1Click(); }); });
+  connect(ui_->Exit1, &QAction::triggered, this,
+          [this] { RunHandler([this] { Exit1Click(); }); });
+}
+
+void TRPNCalc::FormCreate() {
+  core_.Reset();
+  settings_.Load(*this);
+  SetTopmost(this, true);
+}
+
+void TRPNCalc::FormDestroy() { settings_.Save(*this); }
+
+bool TRPNCalc::FormKeyPress(QChar ch) {
+  if (core_.OverflowFlag()) return false;
+  const char16_t c = ch.unicode();
+  switch (c) {
+    case u'+':
+      core_.DoPlus();
+      return false;
+    case u'-':
+      core_.DoMinus();
+      return false;
+    case u'*':
+      core_.DoMlt();
+      return false;
+    case u'/':
+      core_.DoDiv();
+      return false;
+    default:
+      break;
+  }
+  const char digit[2] = {static_cast<char>(c), '\0'};
+  if (c >= u'0' && c <= u'9') {
+    core_.EnterDigit(digit);
+    return true;
+  }
+  if (((c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f')) &&
+      LettersAllowed(ModeIndex())) {
+    core_.EnterDigit(digit);
+  }
+  return false;
+}
+
+void TRPNCalc::Button1Click(const QPushButton* sender) {
+  core_.EnterDigit(sender->text().toStdString());
+}
+
+void TRPNCalc::ButtonAClick(const QPushButton* sender) {
+  core_.EnterDigit(sender->text().toStdString());
+}
+
+void TRPNCalc::ButtonEntClick() { core_.DoEnt(); }
+void TRPNCalc::ButtonClrClick() { core_.DoClr(); }
+void TRPNCalc::ButtonPlusClick() { core_.DoPlus(); }
+void TRPNCalc::ButtonMinusClick() { core_.DoMinus(); }
+void TRPNCalc::ButtonMltClick() { core_.DoMlt(); }
+void TRPNCalc::ButtonDivClick() { core_.DoDiv(); }
+void TRPNCalc::ButtonChngClick() { core_.DoChng(); }
+void TRPNCalc::RadioGroup1Click() { core_.ChangeMode(); }
+
+void TRPNCalc::About1Click() {
+  if (about_box_) about_box_->ShowModal();  // the result does not matter
+}
+
+void TRPNCalc::Exit1Click() { close(); }
+
+void TRPNCalc::closeEvent(QCloseEvent* event) {
+  // Closing asks the program to end; the window stays as it is until the
+  // loop has ended and the program shuts down.
+  event->ignore();
+  QCoreApplication::exit(0);
+}
+
+RegisterDisplay* TRPNCalc::Display(Register reg) const {
+  return displays_[static_cast<int>(reg)];
+}
+
+std::string TRPNCalc::RegisterText(Register reg) const {
+  return Display(reg)->Text().toStdString();
+}
+
+void TRPNCalc::SetRegisterText(Register reg, std::string_view text) {
+  Display(reg)->SetText(ToQString(text));
+}
+
+void TRPNCalc::SetModeIndex(int index) {
+  ui_->RadioGroup1->SetItemIndex(index);
+}
+
+int TRPNCalc::ModeIndex() const { return ui_->RadioGroup1->ItemIndex(); }
+
+void TRPNCalc::SetLetterEnabled(int letter, bool enabled) {
+  letters_[letter]->setEnabled(enabled);
+}
+
+}  // namespace tallyvane

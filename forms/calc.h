@@ -1,0 +1,95 @@
+// The calculator window: four register displays, the keypad, the mode
+// selector and the menu.
+//
+// Every click, menu command and typed character becomes one call of a core
+// operation, run through the error box's handler runner. The window is the
+// CalcView of its CalcCore: the register texts live only in its displays.
+// It stays above ordinary windows from the end of its creation on.
+#ifndef TALLYVANE_FORMS_CALC_H_
+#define TALLYVANE_FORMS_CALC_H_
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "core/calc_core.h"
+#include "core/calc_view.h"
+
+class QPushButton;
+
+namespace Ui {
+class RPNCalc;
+}
+
+namespace tallyvane {
+
+class DialogKeys;
+class KeyPreview;
+class RegisterDisplay;
+class TAboutBox;
+class WindowSettings;
+
+class TRPNCalc : public QMainWindow, public CalcView {
+  Q_OBJECT
+
+ public:
+  // `settings` is where the window's position and mode are kept between
+  // runs; it must outlive the window. Runs FormCreate.
+  explicit TRPNCalc(WindowSettings& settings, QWidget* parent = nullptr);
+  // Runs FormDestroy, which saves the settings.
+  ~TRPNCalc() override;
+
+  // The About box that the Help menu shows; it is created after the window.
+  void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
+
+  const CalcCore& Core() const { return core_; }
+
+  // The mode selector's item index, for the settings: clamped to -1..1, and
+  // selecting another item runs the mode switch as a click would.
+  void SetModeIndex(int index);
+
+  // CalcView
+  std::string RegisterText(Register reg) const override;
+  void SetRegisterText(Register reg, std::string_view text) override;
+  int ModeIndex() const override;
+  void SetLetterEnabled(int letter, bool enabled) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  // Sees each typed character before the focused control; true consumes it.
+  bool FormKeyPress(QChar ch);
+
+  void Button1Click(const QPushButton* sender);
+  void ButtonAClick(const QPushButton* sender);
+  void ButtonEntClick();
+  void ButtonClrClick();
+  void ButtonPlusClick();
+  void ButtonMinusClick();
+  void ButtonMltClick();
+  void ButtonDivClick();
+  void ButtonChngClick();
+  void RadioGroup1Click();
+  void About1Click();
+  void Exit1Click();
+
+  void ConnectHandlers();
+  RegisterDisplay* Display(Register reg) const;
+
+  std::unique_ptr<Ui::RPNCalc> ui_;
+  CalcCore core_;
+  WindowSettings& settings_;
+  std::array<QPushButton*, kLetterCount> letters_{};
+  std::array<RegisterDisplay*, 4> displays_{};
+  TAboutBox* about_box_ = nullptr;
+  DialogKeys* dialog_keys_ = nullptr;
+  KeyPreview* key_preview_ = nullptr;
+};
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_FORMS_CALC_H_

@@ -1,0 +1,443 @@
+// The calculator window as a user meets it: what the displays show, which
+// keys are enabled, where the focus is, and what the error box says.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <memory>
+
+#include "forms/about.h"
+#include "forms/calc.h"
+#include "forms/window_settings.h"
+#include "platform/register_display.h"
+#include "platform/topmost.h"
+#include "tests/support/modal_watcher.h"
+#include "tests/support/qt_printers.h"
+
+namespace tallyvane {
+namespace {
+
+class NoSettings : public WindowSettings {
+ public:
+  void Load(TRPNCalc&) override { ++loads; }
+  void Save(const TRPNCalc&) override { ++saves; }
+  int loads = 0;
+  int saves = 0;
+};
+
+class CalcWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    calc_ = std::make_unique<TRPNCalc>(settings_);
+    about_ = std::make_unique<TAboutBox>();
+    calc_->SetAboutBox(about_.get());
+    calc_->show();
+    calc_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(calc_.get()));
+  }
+
+  QPushButton* Button(const char* name) const {
+    auto* b = calc_->findChild<QPushButton*>(name);
+    EXPECT_NE(b, nullptr) << name;
+    return b;
+  }
+  QRadioButton* Radio(const char* name) const {
+    return calc_->findChild<QRadioButton*>(name);
+  }
+  RegisterDisplay* Display(const char* name) const {
+    return calc_->findChild<RegisterDisplay*>(name);
+  }
+  // X, Y, Z, T as the displays show them, separated by blanks.
+  std::string Stack() const {
+    return QStringList{Display("X")->Text(), Display("Y")->Text(),
+                       Display("Z")->Text(), Display("T")->Text()}
+        .join(' ')
+        .toStdString();
+  }
+  std::string Focused() const {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName().toStdString() : std::string();
+  }
+
+  void Click(const char* name) {
+    QTest::mouseClick(Button(name), Qt::LeftButton);
+  }
+  // Typed characters go where the keyboard sends them: the focus widget.
+  // After a modal box has closed, the window manager gives the window back
+  // its activation; the offscreen platform has none, so the test does.
+  QWidget* KeyTarget() {
+    if (!QApplication::focusWidget()) {
+      calc_->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(calc_.get()));
+    }
+    return QApplication::focusWidget();
+  }
+  void Type(const char* text) {
+    for (const char* p = text; *p; ++p) QTest::keyClick(KeyTarget(), *p);
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(KeyTarget(), key, mods);
+  }
+  void SelectDec() {
+    QTest::mouseClick(Radio("RadioGroup1Dec"), Qt::LeftButton);
+  }
+
+  NoSettings settings_;
+  std::unique_ptr<TRPNCalc> calc_;
+  std::unique_ptr<TAboutBox> about_;
+};
+
+TEST_F(CalcWindowTest, StartsAsDesigned) {
+  EXPECT_EQ(calc_->windowTitle(), "Tallyvane");
+  EXPECT_EQ(calc_->centralWidget()->size(), QSize(201, 296));
+  EXPECT_EQ(calc_->minimumSize(), calc_->maximumSize());  // fixed size
+  EXPECT_FALSE(calc_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(calc_->pos(), QPoint(205, 110));
+  EXPECT_EQ(Stack(), "0 0 0 0");
+  EXPECT_TRUE(Radio("RadioGroup1Hex")->isChecked());
+  for (const char* b :
+       {"ButtonA", "ButtonB", "ButtonC", "ButtonD", "ButtonE", "ButtonF"}) {
+    EXPECT_TRUE(Button(b)->isEnabled()) << b;
+  }
+  EXPECT_EQ(Focused(), "ButtonEnt");
+  EXPECT_TRUE(IsTopmost(calc_.get()));
+  EXPECT_EQ(settings_.loads, 1);
+
+  QStringList menus;
+  for (QAction* menu : calc_->menuBar()->actions()) {
+    menus << menu->text();
+    for (QAction* item : menu->menu()->actions()) menus << item->text();
+  }
+  EXPECT_EQ(menus, (QStringList{"ファイル(&F)", "終了(&X)", "ヘルプ(&H)",
+                                "バージョン情報(&A)"}));
+  for (const char* d : {"X", "Y", "Z", "T"}) {
+    EXPECT_EQ(Display(d)->accessibleName(), d);
+    EXPECT_EQ(Display(d)->size(), QSize(105, 25));
+    EXPECT_TRUE(Display(d)->isReadOnly());
+  }
+}
+
+TEST_F(CalcWindowTest, KeypadDrivesTheStack) {
+  for (const char* b : {"Button1", "Button2", "ButtonEnt", "Button3", "ButtonA",
+                        "ButtonPlus"}) {
+    Click(b);
+  }
+  EXPECT_EQ(Stack(), "4C 0 0 0");  // 0x12 + 0x3A
+  for (const char* b : {"Button7", "ButtonChng"}) Click(b);
+  EXPECT_EQ(Stack(), "4C 7 0 0");
+  for (const char* b :
+       {"ButtonMinus", "ButtonF", "ButtonMlt", "Button2", "ButtonDiv"}) {
+    Click(b);
+  }
+  EXPECT_EQ(Stack(), "FFFFFDFB 0 0 0");  // (7 - 0x4C) * 0xF / 2 = -517
+  Click("ButtonClr");
+  EXPECT_EQ(Stack(), "0 0 0 0");
+}
+
+TEST_F(CalcWindowTest, DecModeDisablesLettersAndConverts) {
+  Type("ff");
+  Key(Qt::Key_Return);
+  SelectDec();
+  EXPECT_EQ(Stack(), "255 255 0 0");
+  for (const char* b :
+       {"ButtonA", "ButtonB", "ButtonC", "ButtonD", "ButtonE", "ButtonF"}) {
+    EXPECT_FALSE(Button(b)->isEnabled()) << b;
+  }
+  // Clicking the selected item again does nothing.
+  QTest::mouseClick(Radio("RadioGroup1Dec"), Qt::LeftButton);
+  EXPECT_EQ(Stack(), "255 255 0 0");
+  QTest::mouseClick(Radio("RadioGroup1Hex"), Qt::LeftButton);
+  EXPECT_EQ(Stack(), "FF FF 0 0");
+  EXPECT_TRUE(Button("ButtonF")->isEnabled());
+}
+
+TEST_F(CalcWindowTest, KeyboardTable) {
+  struct Case {
+    bool dec;
+    const char* typed;
+    const char* stack;
+  };
+  const Case cases[] = {
+      {true, "12", "12 0 0 0"},
+      {true, "a", "0 0 0 0"},  // letters only in Hex
+      {true, "7\r2-", "5 0 0 0"},
+      {true, "6\r7*", "42 0 0 0"},
+      {true, "7\r2/", "3 0 0 0"},
+      {true, "7\r2+", "9 0 0 0"},
+      {true, "9x=.!", "9 0 0 0"},  // everything else does nothing
+      {false, "0a", "0a 0 0 0"},
+      {false, "0a\r", "A A 0 0"},
+      {false, "fF\r1+", "100 0 0 0"},
+      {false, "g", "0 0 0 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Click("ButtonClr");
+    for (const char* r : {"X", "Y", "Z", "T"}) Display(r)->SetText("0");
+    if (c.dec) {
+      SelectDec();
+    } else {
+      QTest::mouseClick(Radio("RadioGroup1Hex"), Qt::LeftButton);
+    }
+    Button("ButtonClr")->setFocus();
+    Click("ButtonClr");
+    // Enter must reach ENT: give it the focus the way a user would.
+    Button("ButtonEnt")->setFocus();
+    for (const char* p = c.typed; *p; ++p) {
+      if (*p == '\r') {
+        Key(Qt::Key_Return);
+      } else {
+        QTest::keyClick(KeyTarget(), *p);
+      }
+    }
+    EXPECT_EQ(Stack(), c.stack);
+    EXPECT_EQ(Focused(), "ButtonEnt");  // consumed or not, focus stays
+  }
+}
+
+TEST_F(CalcWindowTest, EnterRepeatsTheFocusedButton) {
+  // Right after start-up Enter is ENT.
+  SelectDec();
+  Button("ButtonEnt")->setFocus();
+  Type("5");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Stack(), "5 5 0 0");
+  // A mouse click on "+" gives it the focus: Enter then adds again.
+  Click("ButtonPlus");
+  EXPECT_EQ(Stack(), "10 0 0 0");
+  EXPECT_EQ(Focused(), "ButtonPlus");
+  Type("3");  // overwrites: the ENT before "+" set no-lift
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Stack(), "3 0 0 0");
+  // Enter acts on key-down; Space on key-up.
+  Click("Button4");
+  QTest::keyPress(QApplication::focusWidget(), Qt::Key_Enter);
+  EXPECT_EQ(Display("X")->Text(), "44");
+  QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Enter);
+  QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Display("X")->Text(), "44");
+  QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Display("X")->Text(), "444");
+  // Escape does nothing at all.
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Display("X")->Text(), "444");
+  EXPECT_TRUE(calc_->isVisible());
+}
+
+TEST_F(CalcWindowTest, TabOrderSkipsDisabledButtonsAndDisplays) {
+  SelectDec();
+  Button("ButtonEnt")->setFocus();
+  QStringList order;
+  for (int i = 0; i < 20; ++i) {
+    order << QString::fromStdString(Focused());
+    Key(Qt::Key_Tab);
+  }
+  EXPECT_EQ(order.join(' ').toStdString(),
+            "ButtonEnt ButtonPlus RadioGroup1Dec ButtonClr ButtonChng Button7 "
+            "Button8 Button9 ButtonDiv Button4 Button5 Button6 ButtonMlt "
+            "Button1 Button2 Button3 ButtonMinus Button0 ButtonEnt ButtonPlus");
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), "ButtonPlus");
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), "ButtonEnt");
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), "Button0");
+}
+
+TEST_F(CalcWindowTest, ArrowsMoveThroughControlsAndDisplays) {
+  Button("ButtonEnt")->setFocus();
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Focused(), "T");  // wraps to the last control, a display
+  Key(Qt::Key_Up);
+  EXPECT_EQ(Focused(), "Z");
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Focused(), "ButtonEnt");
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Focused(), "ButtonPlus");
+  Key(Qt::Key_Enter);  // Enter on a display or the mode selector: nothing
+  EXPECT_EQ(Stack(), "0 0 0 0");
+  // On the mode selector an arrow selects the other item.
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Focused(), "RadioGroup1Hex");
+  Type("f");
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Focused(), "RadioGroup1Dec");
+  EXPECT_TRUE(Radio("RadioGroup1Dec")->isChecked());
+  EXPECT_EQ(Display("X")->Text(), "15");
+  Key(Qt::Key_Up);
+  EXPECT_EQ(Display("X")->Text(), "F");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Display("X")->Text(), "F");
+  // In Dec the disabled letter buttons are skipped.
+  Key(Qt::Key_Up);
+  Button("ButtonClr")->setFocus();
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Focused(), "RadioGroup1Dec");
+}
+
+TEST_F(CalcWindowTest, OverflowLocksTheKeyboardUntilClear) {
+  SelectDec();
+  Type("1");
+  Button("ButtonEnt")->setFocus();
+  Key(Qt::Key_Return);
+  Type("99999999999");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Stack(), "Overflow 1 0 0");
+  Type("12+-*/a");
+  Click("Button5");
+  Click("ButtonPlus");
+  Click("ButtonChng");
+  EXPECT_EQ(Stack(), "Overflow 1 0 0");
+  Click("ButtonClr");
+  EXPECT_EQ(Stack(), "0 1 0 0");
+  Type("4+");
+  EXPECT_EQ(Stack(), "5 0 0 0");
+}
+
+TEST_F(CalcWindowTest, UnreadableDivisorShowsTheErrorBox) {
+  SelectDec();
+  Type("1");
+  Button("ButtonEnt")->setFocus();
+  Key(Qt::Key_Return);
+  Type("99999999999");
+  ModalWatcher watcher(calc_.get());
+  Type("/");
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  const SeenBox& box = watcher.Seen()[0];
+  EXPECT_EQ(box.title, "Tallyvane");
+  EXPECT_EQ(box.text, "'99999999999' は整数ではありません.");
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.buttons, QStringList{"OK"});
+  EXPECT_FALSE(box.owner_topmost);
+  EXPECT_TRUE(IsTopmost(calc_.get()));
+  // Nothing changed and typing goes on; the "+" key shows Overflow instead.
+  EXPECT_EQ(Stack(), "99999999999 1 0 0");
+  Type("0");
+  EXPECT_EQ(Display("X")->Text(), "999999999990");
+  Click("ButtonDiv");
+  EXPECT_EQ(watcher.Seen().size(), 2u);
+  Type("+");
+  EXPECT_EQ(Stack(), "Overflow 1 0 0");
+  EXPECT_EQ(watcher.Seen().size(), 2u);
+}
+
+TEST_F(CalcWindowTest, HexDivisorErrorNamesTheHexText) {
+  Type("123456789");
+  ModalWatcher watcher(calc_.get());
+  Click("ButtonDiv");
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_EQ(watcher.Seen()[0].text, "'$123456789' は整数ではありません.");
+}
+
+TEST_F(CalcWindowTest, LongNumberWrapsAndOnlyItsFirstLineShows) {
+  SelectDec();
+  const char* typed = "000000000000000000000000000000000000000000000000042";
+  Type(typed);
+  RegisterDisplay* x = Display("X");
+  EXPECT_EQ(x->Text(), typed);
+  EXPECT_EQ(x->toPlainText(), typed);
+  const QTextLayout* layout = x->document()->firstBlock().layout();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_GT(layout->lineCount(), 1);
+  EXPECT_LT(x->viewport()->height(), 2 * x->fontMetrics().lineSpacing());
+  Button("ButtonEnt")->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Stack(), "42 42 0 0");
+}
+
+TEST_F(CalcWindowTest, DisplaysAreSelectableButReadOnly) {
+  Type("12");
+  RegisterDisplay* x = Display("X");
+  QTest::mouseClick(x->viewport(), Qt::LeftButton);
+  EXPECT_EQ(Focused(), "X");
+  x->selectAll();
+  EXPECT_EQ(x->textCursor().selectedText(), "12");
+  Type("5");  // digits are still the calculator's
+  EXPECT_EQ(x->Text(), "125");
+  Key(Qt::Key_Backspace);
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(x->Text(), "125");
+  EXPECT_EQ(x->toPlainText(), "125");
+}
+
+TEST_F(CalcWindowTest, AboutBoxIsModalAndTakesTopmostAway) {
+  std::vector<bool> topmost_while_open;
+  int result = 0;
+  {
+    ModalWatcher watcher(calc_.get(), [&](QDialog* d) {
+      topmost_while_open.push_back(IsTopmost(calc_.get()));
+      EXPECT_EQ(d, about_.get());
+      EXPECT_EQ(d->windowTitle(), "バージョン情報");
+      QTest::keyClick(d->focusWidget(), Qt::Key_Escape);  // does nothing
+      EXPECT_TRUE(d->isVisible());
+      QTest::keyClick(d->focusWidget(), Qt::Key_Return);  // OK is default
+    });
+    QAction* about = calc_->findChild<QAction*>("About1");
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+  }
+  EXPECT_EQ(topmost_while_open, std::vector<bool>{false});
+  EXPECT_TRUE(IsTopmost(calc_.get()));
+  EXPECT_FALSE(about_->isVisible());
+
+  // Results straight from the box: OK gives 1, the close box 2.
+  {
+    ModalWatcher watcher(calc_.get(), [](QDialog* d) {
+      d->findChild<QPushButton*>("OKButton")->click();
+    });
+    result = about_->ShowModal();
+  }
+  EXPECT_EQ(result, TAboutBox::kResultOk);
+  {
+    ModalWatcher watcher(calc_.get(), [](QDialog* d) { d->close(); });
+    result = about_->ShowModal();
+  }
+  EXPECT_EQ(result, TAboutBox::kResultCancel);
+}
+
+TEST_F(CalcWindowTest, AboutBoxContent) {
+  QStringList texts;
+  for (const char* name : {"ProductName", "Version", "Copyright", "Comments"}) {
+    texts << about_->findChild<QLabel*>(name)->text();
+  }
+  EXPECT_EQ(texts[0], "Tallyvane");
+  EXPECT_EQ(texts[1], "Version 1.0.0.0 2002/05/27");
+  EXPECT_FALSE(texts[2].isEmpty());
+  EXPECT_FALSE(texts[3].isEmpty());
+  EXPECT_EQ(about_->size(), QSize(269, 142));
+  EXPECT_FALSE(about_->findChild<QLabel*>("Image1")->pixmap().isNull());
+  // Centred the first time, then kept where it was moved to.
+  const QRect screen = about_->screen()->geometry();
+  {
+    ModalWatcher watcher(calc_.get(), [](QDialog* d) { d->done(1); });
+    about_->ShowModal();
+  }
+  EXPECT_EQ(about_->pos(), QPoint(screen.width() / 2 - 269 / 2,
+                                  screen.height() / 2 - 142 / 2));
+  about_->move(10, 20);
+  {
+    ModalWatcher watcher(calc_.get(), [](QDialog* d) { d->done(1); });
+    about_->ShowModal();
+  }
+  EXPECT_EQ(about_->pos(), QPoint(10, 20));
+}
+
+TEST_F(CalcWindowTest, ExitMenuEndsTheLoopAndDestructionSaves) {
+  QAction* exit = calc_->findChild<QAction*>("Exit1");
+  ASSERT_NE(exit, nullptr);
+  QTimer::singleShot(0, exit, &QAction::trigger);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(settings_.saves, 0);
+  calc_.reset();
+  EXPECT_EQ(settings_.saves, 1);
+}
+
+}  // namespace
+}  // namespace tallyvane
