@@ -12,6 +12,22 @@
 #include "platform/single_instance.h"
 #include "platform/window_system.h"
 
+namespace {
+
+tallyvane::SettingsFile* settings_in_use = nullptr;
+tallyvane::TRPNCalc* window_in_use = nullptr;
+
+// The display went away under us: keep what can be kept.
+void SaveSettingsAtAbruptExit() {
+  try {
+    if (settings_in_use && window_in_use) settings_in_use->Save(*window_in_use);
+  } catch (...) {
+    // There is no display left to report it on.
+  }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   using namespace tallyvane;
   PreferX11();
@@ -31,8 +47,12 @@ int main(int argc, char* argv[]) {
   auto calc = std::make_unique<TRPNCalc>(settings);
   auto about = std::make_unique<TAboutBox>();
   calc->SetAboutBox(about.get());
+  settings_in_use = &settings;
+  window_in_use = calc.get();
+  SetLastWords(SaveSettingsAtAbruptExit);
   calc->show();
   QApplication::exec();
+  SetLastWords(nullptr);
 
   // The last created first: the About box, then the calculator window,
   // hidden before its destruction writes the settings.

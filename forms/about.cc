@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <algorithm>
 
@@ -20,6 +21,12 @@ TAboutBox::TAboutBox(QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());
+  // Labels keep their place and grow to their text, whatever face stands in
+  // for the designed font.
+  for (QLabel* label : {ui_->ProductName, ui_->Version, ui_->Copyright,
+                        ui_->Comments}) {
+    label->adjustSize();
+  }
   connect(ui_->OKButton, &QPushButton::clicked, this,
           [this] { done(kResultOk); });
 }

@@ -137,6 +137,12 @@ std::string_view LineEndingOf(std::string_view content,
   return nl > 0 && content[nl - 1] == '\r' ? "\r\n" : "\n";
 }
 
+// Ends a last line that has no line ending yet. A lone carriage return
+// there is already half of one.
+void EndLastLine(std::string& out, std::string_view eol) {
+  out.append(out.back() == '\r' ? "\n" : eol);
+}
+
 }  // namespace
 
 std::string_view NativeNewLine() {
@@ -170,7 +176,7 @@ std::string SetProfileValue(std::string_view content, std::string_view section,
   if (span.header == lines.size()) {
     // A new section at the end of the file.
     out.append(content);
-    if (!out.empty() && out.back() != '\n') out.append(eol);
+    if (!out.empty() && out.back() != '\n') EndLastLine(out, eol);
     out.append("[").append(section).append("]").append(eol);
     out.append(key).append("=").append(value).append(eol);
     return out;
@@ -197,7 +203,7 @@ std::string SetProfileValue(std::string_view content, std::string_view section,
   }
   const Line& after = lines[last];
   out.append(content.substr(0, after.next));
-  if (after.next == after.end) out.append(eol);  // the file's last line
+  if (content[after.next - 1] != '\n') EndLastLine(out, eol);
   out.append(key).append("=").append(value).append(eol);
   out.append(content.substr(after.next));
   return out;

@@ -1,6 +1,7 @@
 #include "platform/shutdown_signals.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -12,6 +13,26 @@
 #endif
 
 namespace tallyvane {
+
+namespace {
+
+void (*last_words_hook)() = nullptr;
+
+extern "C" void RunLastWords() {
+  void (*hook)() = last_words_hook;
+  if (!hook) return;  // the normal shutdown already ran
+  last_words_hook = nullptr;
+  hook();
+  std::_Exit(0);
+}
+
+}  // namespace
+
+void SetLastWords(void (*last_words)()) {
+  static const bool registered = std::atexit(RunLastWords) == 0;
+  (void)registered;
+  last_words_hook = last_words;
+}
 
 #ifdef _WIN32
 

@@ -9,6 +9,13 @@ namespace tallyvane {
 // Call once the application object exists.
 void QuitOnShutdownSignals();
 
+// When the window system goes away (the display connection closes at
+// log-out), the toolkit ends the process with exit() from inside the event
+// loop. Until it is replaced or cleared, `last_words` then runs instead of
+// the normal shutdown, and the process ends with exit code 0. It must not
+// touch the window system. Pass nullptr once the normal shutdown is done.
+void SetLastWords(void (*last_words)());
+
 }  // namespace tallyvane
 
 #endif  // TALLYVANE_PLATFORM_SHUTDOWN_SIGNALS_H_

@@ -68,6 +68,7 @@ TEST(ProfileTextTest, WritesOnlyTheKeyAndKeepsEveryOtherByte) {
       {"[Form]\n\n", "Form", "Top", "1", "[Form]\nTop=1\n\n"},
       {"[Form]\nTop=1", "Form", "Mode", "0", "[Form]\nTop=1\nMode=0\n"},
       {"[Form]\nTop=1", "Form", "Top", "2", "[Form]\nTop=2"},
+      {"[Form]\nTop=\r", "Form", "Left", "2", "[Form]\nTop=\r\nLeft=2\n"},
       {"[Other]\nx=1", "Form", "Top", "1", "[Other]\nx=1\n[Form]\nTop=1\n"},
       {"[Other]\r\nx=1\r\n", "Form", "Top", "1",
        "[Other]\r\nx=1\r\n[Form]\r\nTop=1\r\n"},

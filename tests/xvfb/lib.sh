@@ -1,0 +1,105 @@
+# Shared helpers of the real-window tests: a private X server with openbox,
+# a copy of the program in a folder of its own (its settings file goes
+# beside it), and small checks that say what went wrong.
+set -uo pipefail
+
+PROGRAM=${1:?program}
+ARTIFACTS=${2:?artifact folder}
+mkdir -p "$ARTIFACTS"
+WORK=$(mktemp -d /tmp/tv-xvfb.XXXXXX)
+export XDG_RUNTIME_DIR=$WORK/runtime HOME=$WORK/home
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+failures=0
+MOUNTS=()
+
+cleanup() {
+  for m in "${MOUNTS[@]}"; do umount -l "$m" 2>/dev/null; done
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+  [ -n "${X_PID:-}" ] && kill "$X_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+check() {  # check DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAILED: $what"
+    failures=$((failures + 1))
+  fi
+}
+
+start_x() {  # start_x [Xvfb options]
+  local fdfile=$WORK/display
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp "$@" 5>"$fdfile" \
+    >"$WORK/xvfb.log" 2>&1 &
+  X_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=:$(head -n1 "$fdfile")
+  # An empty configuration: openbox's defaults, no menus to look for.
+  echo '<openbox_config xmlns="http://openbox.org/3.4/rc"/>' >"$WORK/rc.xml"
+  openbox --config-file "$WORK/rc.xml" >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    # The client list is set once openbox has taken over the screen.
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+  done
+}
+
+install_program() {  # install_program FOLDER: copies the program there
+  mkdir -p "$1"
+  cp "$PROGRAM" "$1/tallyvane"
+}
+
+APP_PID=
+start_app() {  # start_app FOLDER: starts it, waits for its window
+  "$1/tallyvane" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
+    head -n1)
+  [ -n "$WIN" ]
+}
+
+wait_exit() {  # wait_exit: the app's exit code, or 124 after 10 s
+  for _ in $(seq 200); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID"
+      return $?
+    fi
+    sleep 0.05
+  done
+  return 124
+}
+
+# The outer corner of a window's frame, as "left top".
+frame_corner() {
+  local x y l t
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+  read -r l _ t _ < <(xprop -id "$1" _NET_FRAME_EXTENTS |
+    sed 's/.*= //; s/,//g')
+  echo "$((x - l)) $((y - t))"
+}
+
+is_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+not_above() { ! is_above "$1"; }
+equals() { [ "$1" = "$2" ] || { echo "  got '$1', expected '$2'"; false; }; }
+
+finish() {
+  if [ "$failures" -eq 0 ]; then
+    echo "all real-window checks passed"
+    exit 0
+  fi
+  echo "$failures real-window check(s) failed"
+  sed 's/^/  app: /' "$WORK/app.log"
+  exit 1
+}

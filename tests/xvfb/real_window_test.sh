@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The real program on a real X server with a window manager: where the
+# window appears, that it stays on top and yields to the About box, that a
+# second copy ends at once, and that position and mode survive a restart.
+# Usage: real_window_test.sh PROGRAM ARTIFACT_FOLDER
+source "$(dirname "$0")/lib.sh"
+
+start_x
+APP=$WORK/app
+install_program "$APP"
+
+# First start: no settings file, the design position, on top.
+if ! start_app "$APP"; then
+  echo "FAILED: the window did not appear"
+  sed 's/^/  app: /' "$WORK/app.log"
+  sed 's/^/  xvfb: /' "$WORK/xvfb.log"
+  exit 1
+fi
+check "frame at the design position" equals "$(frame_corner "$WIN")" "205 110"
+check "kept above other windows" is_above "$WIN"
+check "client area 201 wide" equals \
+  "$(xwininfo -id "$WIN" | awk '/Width:/ {print $2}')" 201
+sleep 0.3
+import -window root "$ARTIFACTS/calculator.png"
+
+# A second copy ends at once with 0 and leaves the first alone.
+first_pid=$APP_PID
+active_before=$(xdotool getactivewindow 2>/dev/null)
+start=$(date +%s%N)
+"$APP/tallyvane" >/dev/null 2>&1
+second_rc=$?
+elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+check "second copy exits 0" equals "$second_rc" 0
+check "second copy ends at once (${elapsed_ms} ms)" test "$elapsed_ms" -lt 2000
+check "first copy still runs" kill -0 "$first_pid"
+check "still one calculator window" equals \
+  "$(xdotool search --onlyvisible --name '^Tallyvane$' | wc -l)" 1
+check "first window not disturbed" equals \
+  "$(xdotool getactivewindow 2>/dev/null)" "$active_before"
+
+# The About box from the Help menu takes the topmost state away.
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+xdotool key --clearmodifiers alt+h
+sleep 0.3
+xdotool key a
+ABOUT=$(timeout 5 xdotool search --sync --onlyvisible --name 'バージョン情報' |
+  head -n1)
+check "About box shown" test -n "$ABOUT"
+sleep 0.3
+check "not above while the About box is open" not_above "$WIN"
+import -window root "$ARTIFACTS/about.png"
+xdotool key Return
+sleep 0.5
+check "About box closed by Enter" test -z \
+  "$(xdotool search --onlyvisible --name 'バージョン情報')"
+check "above again afterwards" is_above "$WIN"
+
+# Closing from the menu ends the program with 0 and writes the settings.
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key x
+wait_exit
+check "exit code 0 after File > Exit" equals "$?" 0
+check "settings written at exit" equals "$(cat "$APP/tallyvane.ini")" \
+  "$(printf '[Form]\nTop=110\nLeft=205\nMode=1')"
+
+# The stored position and mode come back, and a restart does not drift.
+printf '[Form]\r\nTop=300\r\nLeft=400\r\nMode=0\r\n' >"$APP/tallyvane.ini"
+check "next start succeeds after the first ended" start_app "$APP"
+check "frame at the stored position" equals "$(frame_corner "$WIN")" "400 300"
+import -window root "$ARTIFACTS/calculator-dec.png"
+kill -TERM "$APP_PID"
+wait_exit
+check "exit code 0 after SIGTERM" equals "$?" 0
+check "same position written back" equals "$(cat "$APP/tallyvane.ini")" \
+  "$(printf '[Form]\r\nTop=300\r\nLeft=400\r\nMode=0\r')"
+
+# Moved by the user: the new place is stored.
+start_app "$APP"
+xdotool windowmove "$WIN" 150 120
+sleep 0.5
+corner=$(frame_corner "$WIN")
+kill -HUP "$APP_PID"
+wait_exit
+check "exit code 0 after SIGHUP" equals "$?" 0
+check "moved position written" equals \
+  "$(grep -E '^(Left|Top)=' "$APP/tallyvane.ini" | tr -d '\r' | sort | tr '\n' ' ')" \
+  "$(echo "$corner" | awk '{printf "Left=%s Top=%s ", $1, $2}')"
+
+# A folder that refuses the settings: the error box names the file, the
+# program still ends with 0 and the old file is unchanged.
+if [ "$(id -u)" -eq 0 ]; then
+  RO=$WORK/readonly
+  mkdir -p "$RO"
+  mount -t tmpfs -o size=64m tmpfs "$RO" && MOUNTS+=("$RO")
+  install_program "$RO"
+  printf '[Form]\nTop=50\n' >"$RO/tallyvane.ini"
+  mount -o remount,bind,ro "$RO"
+  start_app "$RO"
+  kill -TERM "$APP_PID"
+  BOX=$(timeout 5 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
+    head -n1)
+  check "error box shown for the refused write" test -n "$BOX"
+  sleep 0.3
+  import -window root "$ARTIFACTS/write-error.png"
+  xdotool key Return
+  wait_exit
+  check "exit code 0 after the write error" equals "$?" 0
+  check "refused file unchanged" equals "$(cat "$RO/tallyvane.ini")" \
+    "$(printf '[Form]\nTop=50')"
+else
+  echo "skipped: read-only folder (needs root for a read-only mount)"
+fi
+
+# The display goes away (log-out): settings still written, exit code 0.
+rm -f "$APP/tallyvane.ini"
+start_app "$APP"
+kill "$WM_PID"
+kill "$X_PID"
+wait "$X_PID" 2>/dev/null
+wait_exit
+check "exit code 0 when the display closes" equals "$?" 0
+check "settings written when the display closes" test -s "$APP/tallyvane.ini"
+X_PID= WM_PID=
+
+finish
