@@ -8,9 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev fonts-ipafont-gothic fonts-dejavu-core)
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev
+  libgtest-dev fonts-ipafont-gothic fonts-dejavu-core)
+TEST_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 FUZZ_PACKAGES=(clang)
 BENCH_PACKAGES=(libbenchmark-dev)
 
