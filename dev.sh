@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev fonts-ipafont-gothic fonts-dejavu-core)
-TEST_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
+TEST_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils
+  appstream dbus at-spi2-core python3-pyatspi)
 FUZZ_PACKAGES=(clang)
 BENCH_PACKAGES=(libbenchmark-dev)
 

@@ -3,6 +3,8 @@
 # beside it), and small checks that say what went wrong.
 set -uo pipefail
 
+# Arguments: the program (or the build folder, for the install test) and the
+# folder for screenshots.
 PROGRAM=${1:?program}
 ARTIFACTS=${2:?artifact folder}
 mkdir -p "$ARTIFACTS"
@@ -36,7 +38,7 @@ check() {  # check DESCRIPTION COMMAND...
 
 start_x() {  # start_x [Xvfb options]
   local fdfile=$WORK/display
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp "$@" 5>"$fdfile" \
+  Xvfb -displayfd 5 -screen 0 "${SCREEN:-1024x768x24}" -nolisten tcp "$@" 5>"$fdfile" \
     >"$WORK/xvfb.log" 2>&1 &
   X_PID=$!
   for _ in $(seq 100); do
