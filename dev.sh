@@ -4,7 +4,7 @@
 #   ./dev.sh test    install what is missing, build, run every test
 #   ./dev.sh asan    the tests again in an AddressSanitizer + UBSan build
 #   ./dev.sh fuzz    the libFuzzer targets for a bounded time (FUZZ_SECONDS)
-#   ./dev.sh bench   the benchmarks
+#   ./dev.sh bench   the benchmarks (BENCH_RUNS start-ups, 10 by default)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,7 +13,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev
 TEST_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils
   appstream dbus at-spi2-core python3-pyatspi)
 FUZZ_PACKAGES=(clang)
-BENCH_PACKAGES=(libbenchmark-dev)
+BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 2 ] && jobs=2
@@ -67,9 +67,11 @@ case "${1:-}" in
     done
     ;;
   bench)
-    ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+      "${BENCH_PACKAGES[@]}"
     build bench
     build/bench/bench/number_text_bench
+    bench/startup_bench.sh build/bench "${BENCH_RUNS:-10}"
     ;;
   *)
     sed -n '2,8p' "$0"

@@ -1,0 +1,183 @@
+// Starts a program under a running X server and measures, from outside:
+//   - the time from exec until its main window is first painted (the first
+//     damage on a top-level window at least 150 x 250 pixels);
+//   - its peak resident memory (VmHWM) shortly after;
+//   - with --keys N, the time from each of N synthetic key presses of "1"
+//     until the window is damaged again (the repaint of X).
+// Prints one line: "startup_ms peak_rss_kb key_median_ms" (key_median_ms is
+// -1 without --keys). The program is then ended with SIGTERM.
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+double NowMs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+long PeakRssKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "paint_probe: %s\n", what);
+  std::exit(2);
+}
+
+// Waits for the next event of `type` (response type, without the sent bit),
+// up to `timeout_ms`; returns it (caller frees) or nullptr.
+xcb_generic_event_t* WaitFor(xcb_connection_t* c, int type,
+                             double timeout_ms) {
+  const double end = NowMs() + timeout_ms;
+  while (NowMs() < end) {
+    xcb_generic_event_t* e = xcb_poll_for_event(c);
+    if (!e) {
+      if (xcb_connection_has_error(c)) Fail("X connection lost");
+      usleep(100);
+      continue;
+    }
+    const int t = e->response_type & 0x7F;
+    if (t == type) return e;
+    std::free(e);
+  }
+  return nullptr;
+}
+
+xcb_keycode_t KeycodeFor(xcb_connection_t* c, xcb_keysym_t sym) {
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  const int first = setup->min_keycode;
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  auto* reply = xcb_get_keyboard_mapping_reply(
+      c, xcb_get_keyboard_mapping(c, first, count), nullptr);
+  if (!reply) return 0;
+  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
+  const int per = reply->keysyms_per_keycode;
+  xcb_keycode_t code = 0;
+  for (int i = 0; i < count && !code; ++i) {
+    if (syms[i * per] == sym) code = static_cast<xcb_keycode_t>(first + i);
+  }
+  std::free(reply);
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int keys = 0;
+  int arg = 1;
+  if (arg + 1 < argc && std::strcmp(argv[arg], "--keys") == 0) {
+    keys = std::atoi(argv[arg + 1]);
+    arg += 2;
+  }
+  if (arg < argc && std::strcmp(argv[arg], "--") == 0) ++arg;
+  if (arg >= argc) Fail("usage: paint_probe [--keys N] -- PROGRAM [ARGS]");
+
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) Fail("cannot connect to the display");
+  const xcb_query_extension_reply_t* damage_ext =
+      xcb_get_extension_data(c, &xcb_damage_id);
+  if (!damage_ext || !damage_ext->present) Fail("no DAMAGE extension");
+  const int damage_base = damage_ext->first_event;
+  std::free(xcb_damage_query_version_reply(
+      c, xcb_damage_query_version(c, 1, 1), nullptr));
+  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(c);
+
+  const double t0 = NowMs();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execv(argv[arg], argv + arg);
+    _exit(127);
+  }
+
+  // Find the main window as it is created, and watch it for drawing.
+  xcb_window_t window = 0;
+  xcb_damage_damage_t damage = xcb_generate_id(c);
+  double first_paint = -1;
+  const double end = t0 + 20000;
+  while (NowMs() < end && first_paint < 0) {
+    xcb_generic_event_t* e = xcb_poll_for_event(c);
+    if (!e) {
+      if (xcb_connection_has_error(c)) Fail("X connection lost");
+      usleep(50);
+      continue;
+    }
+    const int t = e->response_type & 0x7F;
+    if (t == XCB_CREATE_NOTIFY && !window) {
+      auto* ce = reinterpret_cast<xcb_create_notify_event_t*>(e);
+      if (ce->width >= 150 && ce->height >= 250 && !ce->override_redirect) {
+        window = ce->window;
+        xcb_damage_create(c, damage, window,
+                          XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(c);
+      }
+    } else if (t == damage_base + XCB_DAMAGE_NOTIFY && window) {
+      first_paint = NowMs() - t0;
+    }
+    std::free(e);
+  }
+  if (first_paint < 0) Fail("no painted window within 20 s");
+  xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+  xcb_flush(c);
+  usleep(300 * 1000);  // let it settle before memory and keys
+  const long rss = PeakRssKb(pid);
+
+  double key_median = -1;
+  if (keys > 0) {
+    const xcb_keycode_t code = KeycodeFor(c, 0x31);  // "1"
+    if (!code) Fail("no keycode for 1");
+    std::vector<double> latencies;
+    for (int i = 0; i < keys; ++i) {
+      // Drop damage and events from before this press.
+      xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+      std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+      while (xcb_generic_event_t* e = xcb_poll_for_event(c)) std::free(e);
+      const double t = NowMs();
+      xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE,
+                          0, 0, 0);
+      xcb_flush(c);
+      xcb_generic_event_t* e =
+          WaitFor(c, damage_base + XCB_DAMAGE_NOTIFY, 2000);
+      if (e) {
+        latencies.push_back(NowMs() - t);
+        std::free(e);
+      }
+      xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME,
+                          XCB_NONE, 0, 0, 0);
+      xcb_flush(c);
+      usleep(20 * 1000);
+    }
+    if (latencies.empty()) Fail("no repaint after a key press");
+    std::sort(latencies.begin(), latencies.end());
+    key_median = latencies[latencies.size() / 2];
+  }
+
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::printf("%.1f %ld %.3f\n", first_paint, rss, key_median);
+  xcb_disconnect(c);
+  return 0;
+}

@@ -1,0 +1,86 @@
+"""Uses the running calculator the way a screen-reader user would: finds its
+window in the accessibility tree, reads the registers by their names, presses
+keypad buttons through their actions, and checks what the registers show."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = 0
+
+
+def check(what, ok, detail=""):
+    global failures
+    print(("ok: " if ok else "FAILED: ") + what + (f" ({detail})" if detail and not ok else ""))
+    if not ok:
+        failures += 1
+
+
+def find_app(timeout=15):
+    end = time.time() + timeout
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and (app.name or "").lower() == "tallyvane":
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+app = find_app()
+check("application found in the accessibility tree", app is not None)
+if app is None:
+    sys.exit(1)
+frames = [c for c in app if c is not None and c.getRoleName() == "frame"]
+check("its window is a frame named Tallyvane",
+      any(f.name == "Tallyvane" for f in frames), [f.name for f in frames])
+frame = next(f for f in frames if f.name == "Tallyvane")
+nodes = list(walk(frame))
+registers = {n.name: n for n in nodes if n.name in ("X", "Y", "Z", "T")
+             and "Text" in pyatspi.listInterfaces(n)}
+check("four registers by name", sorted(registers) == ["T", "X", "Y", "Z"],
+      sorted(registers))
+buttons = {n.name: n for n in nodes if n.getRoleName() == "push button"}
+check("keypad buttons by caption",
+      all(b in buttons for b in ["0", "9", "A", "F", "ENT", "+", "CLEAR", "X<>Y"]),
+      sorted(buttons))
+modes = [n.name for n in nodes if n.getRoleName() == "radio button"]
+check("mode items Dec and Hex", modes == ["Dec", "Hex"], modes)
+
+
+def text(name):
+    t = registers[name].queryText()
+    return t.getText(0, -1)
+
+
+def stack():
+    return " ".join(text(r) for r in "XYZT")
+
+
+def press(*names):
+    for name in names:
+        buttons[name].queryAction().doAction(0)
+        time.sleep(0.05)
+
+
+check("registers read 0 at start", stack() == "0 0 0 0", stack())
+press("1", "2", "ENT", "3", "A", "+")
+time.sleep(0.2)
+check("keypad through actions: 12 ENT 3A + gives 4C", stack() == "4C 0 0 0", stack())
+
+# Typing goes to the focused window, as for any user.
+subprocess.run(["xdotool", "type", "--delay", "30", "7*"], check=True)
+time.sleep(0.3)
+check("typed 7 * multiplies", stack() == "214 0 0 0", stack())
+press("CLEAR")
+time.sleep(0.2)
+check("CLEAR through its action", text("X") == "0", stack())
+sys.exit(1 if failures else 0)
