@@ -320,11 +320,13 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
 std::string ProfileFile::ReadString(std::string_view section,
                                     std::string_view key,
                                     std::string_view default_value) const {
-  std::string content;
-  if (ReadWholeFile(path_, content) != ReadResult::kRead) {
-    return std::string(default_value);
+  if (!content_) {
+    std::string content;
+    // An unreadable file reads as an empty one: every key its default.
+    if (ReadWholeFile(path_, content) != ReadResult::kRead) content.clear();
+    content_ = std::move(content);
   }
-  std::optional<std::string> value = FindProfileValue(content, section, key);
+  std::optional<std::string> value = FindProfileValue(*content_, section, key);
   return value ? std::move(*value) : std::string(default_value);
 }
 
@@ -334,8 +336,11 @@ bool ProfileFile::WriteString(std::string_view section, std::string_view key,
   // Never write over a file whose content could not be read: it would be
   // lost.
   if (ReadWholeFile(path_, content) == ReadResult::kFailed) return false;
-  return ReplaceFile(
-      path_, SetProfileValue(content, section, key, value, NativeNewLine()));
+  std::string updated =
+      SetProfileValue(content, section, key, value, NativeNewLine());
+  if (!ReplaceFile(path_, updated)) return false;
+  content_ = std::move(updated);
+  return true;
 }
 
 }  // namespace tallyvane

@@ -52,17 +52,19 @@ class ProfileFile {
   const std::string& Path() const { return path_; }
 
   // The value, or `default_value` when the file, the section or the key is
-  // missing or the file cannot be read. Never fails.
+  // missing or the file cannot be read. Never fails. The file is read once
+  // and kept for later look-ups; writes through this object keep it current.
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view default_value) const;
 
-  // Sets one key. Returns false, with the file as it was, when the system
-  // refuses the write.
+  // Sets one key in the file as it is on disk now. Returns false, with the
+  // file as it was, when the system refuses the write.
   bool WriteString(std::string_view section, std::string_view key,
                    std::string_view value);
 
  private:
   std::string path_;
+  mutable std::optional<std::string> content_;  // empty: not read yet
 };
 
 }  // namespace tallyvane
