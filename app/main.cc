@@ -55,6 +55,8 @@ int main(int argc, char* argv[]) {
   calc->show();
   QApplication::exec();
   SetLastWords(nullptr);
+  window_in_use = nullptr;
+  settings_in_use = nullptr;
 
   // The last created first: the About box, then the calculator window,
   // hidden before its destruction writes the settings.
