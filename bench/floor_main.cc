@@ -10,7 +10,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tallyvane/mainicon.png")));
+  QApplication::setWindowIcon(
+      QIcon(QStringLiteral(":/tallyvane/mainicon.png")));
   tallyvane::InstallFontSubstitutes();
   QMainWindow window;
   Ui::RPNCalc ui;

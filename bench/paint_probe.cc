@@ -44,20 +44,25 @@ long PeakRssKb(pid_t pid) {
   std::exit(2);
 }
 
-// Waits for the next event of `type` (response type, without the sent bit),
-// up to `timeout_ms`; returns it (caller frees) or nullptr.
-xcb_generic_event_t* WaitFor(xcb_connection_t* c, int type,
-                             double timeout_ms) {
+// The next event before the clock reaches `end_ms` (caller frees), or
+// nullptr. Polls rather than blocks so that the times stay exact.
+xcb_generic_event_t* NextEvent(xcb_connection_t* c, double end_ms) {
+  while (NowMs() < end_ms) {
+    if (xcb_generic_event_t* e = xcb_poll_for_event(c)) return e;
+    if (xcb_connection_has_error(c)) Fail("X connection lost");
+    usleep(50);
+  }
+  return nullptr;
+}
+
+int TypeOf(const xcb_generic_event_t* e) { return e->response_type & 0x7F; }
+
+// Waits for the next event of `type`, up to `timeout_ms`; returns it (caller
+// frees) or nullptr.
+xcb_generic_event_t* WaitFor(xcb_connection_t* c, int type, double timeout_ms) {
   const double end = NowMs() + timeout_ms;
-  while (NowMs() < end) {
-    xcb_generic_event_t* e = xcb_poll_for_event(c);
-    if (!e) {
-      if (xcb_connection_has_error(c)) Fail("X connection lost");
-      usleep(100);
-      continue;
-    }
-    const int t = e->response_type & 0x7F;
-    if (t == type) return e;
+  while (xcb_generic_event_t* e = NextEvent(c, end)) {
+    if (TypeOf(e) == type) return e;
     std::free(e);
   }
   return nullptr;
@@ -98,8 +103,8 @@ int main(int argc, char** argv) {
       xcb_get_extension_data(c, &xcb_damage_id);
   if (!damage_ext || !damage_ext->present) Fail("no DAMAGE extension");
   const int damage_base = damage_ext->first_event;
-  std::free(xcb_damage_query_version_reply(
-      c, xcb_damage_query_version(c, 1, 1), nullptr));
+  std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1),
+                                           nullptr));
   xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
@@ -117,20 +122,15 @@ int main(int argc, char** argv) {
   xcb_damage_damage_t damage = xcb_generate_id(c);
   double first_paint = -1;
   const double end = t0 + 20000;
-  while (NowMs() < end && first_paint < 0) {
-    xcb_generic_event_t* e = xcb_poll_for_event(c);
-    if (!e) {
-      if (xcb_connection_has_error(c)) Fail("X connection lost");
-      usleep(50);
-      continue;
-    }
-    const int t = e->response_type & 0x7F;
+  while (first_paint < 0) {
+    xcb_generic_event_t* e = NextEvent(c, end);
+    if (!e) break;
+    const int t = TypeOf(e);
     if (t == XCB_CREATE_NOTIFY && !window) {
       auto* ce = reinterpret_cast<xcb_create_notify_event_t*>(e);
       if (ce->width >= 150 && ce->height >= 250 && !ce->override_redirect) {
         window = ce->window;
-        xcb_damage_create(c, damage, window,
-                          XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_damage_create(c, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
         xcb_flush(c);
       }
     } else if (t == damage_base + XCB_DAMAGE_NOTIFY && window) {
@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
       std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
       while (xcb_generic_event_t* e = xcb_poll_for_event(c)) std::free(e);
       const double t = NowMs();
-      xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE,
-                          0, 0, 0);
+      xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0,
+                          0, 0);
       xcb_flush(c);
       xcb_generic_event_t* e =
           WaitFor(c, damage_base + XCB_DAMAGE_NOTIFY, 2000);
@@ -164,8 +164,8 @@ int main(int argc, char** argv) {
         latencies.push_back(NowMs() - t);
         std::free(e);
       }
-      xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME,
-                          XCB_NONE, 0, 0, 0);
+      xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE,
+                          0, 0, 0);
       xcb_flush(c);
       usleep(20 * 1000);
     }
