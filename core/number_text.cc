@@ -6,13 +6,23 @@ namespace tallyvane {
 
 namespace {
 
-constexpr std::uint32_t kNotHexDigit = 0xFF;
+constexpr std::uint8_t kNotHexDigit = 0xFF;
+
+// Digit values by byte, so that reading a hexadecimal text costs one look-up
+// per character.
+constexpr std::array<std::uint8_t, 256> kHexDigitValues = [] {
+  std::array<std::uint8_t, 256> table{};
+  table.fill(kNotHexDigit);
+  for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<std::uint8_t>(i);
+  for (int i = 0; i < 6; ++i) {
+    table['A' + i] = static_cast<std::uint8_t>(10 + i);
+    table['a' + i] = static_cast<std::uint8_t>(10 + i);
+  }
+  return table;
+}();
 
 constexpr std::uint32_t HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return static_cast<std::uint32_t>(c - '0');
-  if (c >= 'A' && c <= 'F') return static_cast<std::uint32_t>(c - 'A' + 10);
-  if (c >= 'a' && c <= 'f') return static_cast<std::uint32_t>(c - 'a' + 10);
-  return kNotHexDigit;
+  return kHexDigitValues[static_cast<unsigned char>(c)];
 }
 
 bool ReadDecimal(std::string_view text, std::int32_t& value) {
