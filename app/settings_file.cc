@@ -33,6 +33,15 @@ void WriteInteger(ProfileFile& ini, std::string_view key, int value,
   }
 }
 
+// A stored position is used as it is, off the screen or not, within what a
+// window system can place at all: far beyond it, the toolkit's own sums of
+// position and size would overflow.
+constexpr std::int32_t kMaxCoordinate = 1 << 24;
+
+int Coordinate(std::int32_t value) {
+  return std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
+}
+
 // Pure Wayland does not tell a client where its window is.
 bool PositionIsKnown() {
   return QGuiApplication::platformName() != QLatin1String("wayland");
@@ -92,8 +101,8 @@ QString SettingsFile::PathBesideProgram() {
 void SettingsFile::Load(TRPNCalc& window) {
   try {
     const ProfileFile ini(QFile::encodeName(path_).toStdString());
-    window.move(window.x(), ReadInteger(ini, "Top", window.y()));
-    window.move(ReadInteger(ini, "Left", window.x()), window.y());
+    window.move(window.x(), Coordinate(ReadInteger(ini, "Top", window.y())));
+    window.move(Coordinate(ReadInteger(ini, "Left", window.x())), window.y());
     window.SetModeIndex(ReadInteger(ini, "Mode", window.ModeIndex()));
   } catch (...) {
     window.move(window.x(), 100);

@@ -122,6 +122,12 @@ TEST_F(SettingsWindowTest, StoredPositionAndDecModeSurviveARestart) {
             "Left=40\r\nMode=0\r\n");
 }
 
+TEST_F(SettingsWindowTest, AbsurdPositionsAreKeptWithinReach) {
+  WriteIni("[Form]\nTop=2147483647\nLeft=-2147483648\n");
+  Open();
+  EXPECT_EQ(calc_->pos(), QPoint(-(1 << 24), 1 << 24));
+}
+
 TEST_F(SettingsWindowTest, PositionTextsByTheIntegerRule) {
   struct Case {
     const char* top;
