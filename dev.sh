@@ -62,8 +62,10 @@ case "${1:-}" in
       corpus="build/fuzz/corpus/$(basename "$target")"
       mkdir -p "$corpus"
       echo "Fuzzing $(basename "$target") for ${seconds}s"
+      # Progress lines left out; crashes, reports and the final stats stay.
       "$target" -max_total_time="$seconds" -max_len=4096 \
-        -print_final_stats=1 "$corpus" fuzz/seeds/"$(basename "$target")"
+        -print_final_stats=1 "$corpus" fuzz/seeds/"$(basename "$target")" \
+        2>&1 | grep -vE '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse|INITED)'
     done
     ;;
   bench)
