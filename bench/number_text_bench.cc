@@ -111,13 +111,22 @@ BENCHMARK_CAPTURE(BM_ToChars, dec, Base::kDecimal);
 BENCHMARK_CAPTURE(BM_WriteValue, hex, Base::kHexadecimal);
 BENCHMARK_CAPTURE(BM_ToChars, hex, Base::kHexadecimal);
 
-// Keeps each run's time per iteration so the ratios can be printed at the end.
+// Keeps each benchmark's time (the median of its repetitions) so that the
+// ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") {
+        continue;
+      }
+      std::string name = run.benchmark_name();
+      if (const auto cut = name.rfind("_median"); cut != std::string::npos) {
+        name.resize(cut);
+      }
+      times_[name] = run.GetAdjustedCPUTime();
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
@@ -127,7 +136,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         {"BM_WriteValue/dec", "BM_ToChars/dec", "1.5"},
         {"BM_WriteValue/hex", "BM_ToChars/hex", "-"},
     };
-    std::printf("\nratio to the standard library (goal in brackets):\n");
+    std::printf(
+        "\nratio to the standard library, medians (goal in brackets):\n");
     for (const auto& p : pairs) {
       if (!times_.count(p[0]) || !times_.count(p[1])) continue;
       std::printf("  %-18s / %-17s %5.2f  [%s]\n", p[0], p[1],
@@ -142,7 +152,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Medians of several repetitions, unless asked otherwise: single runs on a
+  // shared machine are too noisy to compare.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=7";
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  bool asked = false;
+  for (char* a : args) {
+    asked = asked || std::string(a).rfind("--benchmark_repetitions", 0) == 0;
+  }
+  if (!asked) {
+    args.push_back(repetitions.data());
+    args.push_back(aggregates.data());
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
