@@ -2,6 +2,7 @@
 # One entry point for building Tallyvane on Debian 12.
 #   ./dev.sh run     install what is missing, build, start the calculator
 #   ./dev.sh test    install what is missing, build, run every test
+#   ./dev.sh install [PREFIX]  build and install (default prefix ~/.local)
 #   ./dev.sh asan    the tests again in an AddressSanitizer + UBSan build
 #   ./dev.sh fuzz    the libFuzzer targets for a bounded time (FUZZ_SECONDS)
 #   ./dev.sh bench   the benchmarks (BENCH_RUNS start-ups, 10 by default)
@@ -44,6 +45,11 @@ case "${1:-}" in
     build release
     exec build/release/app/tallyvane
     ;;
+  install)
+    ensure_packages "${BUILD_PACKAGES[@]}"
+    build release
+    cmake --install build/release --prefix "${2:-$HOME/.local}"
+    ;;
   test)
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build debug
@@ -76,7 +82,7 @@ case "${1:-}" in
     bench/startup_bench.sh build/bench "${BENCH_RUNS:-10}"
     ;;
   *)
-    sed -n '2,8p' "$0"
+    sed -n '2,9p' "$0"
     exit 2
     ;;
 esac
