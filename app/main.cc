@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tallyvane"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
   // Lets docks and Wayland match the window to its desktop entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyvane.Tallyvane"));
+  QGuiApplication::setDesktopFileName(
+      QStringLiteral("org.tallyvane.Tallyvane"));
   QApplication::setWindowIcon(
       QIcon(QStringLiteral(":/tallyvane/mainicon.png")));
   InstallFontSubstitutes();

@@ -23,8 +23,8 @@ TAboutBox::TAboutBox(QWidget* parent)
   setFixedSize(size());
   // Labels keep their place and grow to their text, whatever face stands in
   // for the designed font.
-  for (QLabel* label : {ui_->ProductName, ui_->Version, ui_->Copyright,
-                        ui_->Comments}) {
+  for (QLabel* label :
+       {ui_->ProductName, ui_->Version, ui_->Copyright, ui_->Comments}) {
     label->adjustSize();
   }
   connect(ui_->OKButton, &QPushButton::clicked, this,

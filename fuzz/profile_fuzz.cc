@@ -15,8 +15,8 @@ namespace {
 // A value that reads back as itself once written as key=value.
 bool SurvivesWriting(const std::string& v) {
   if (v.find_first_of("\r\n") != std::string::npos) return false;
-  if (!v.empty() && (v.front() == ' ' || v.front() == '\t' ||
-                     v.back() == ' ' || v.back() == '\t')) {
+  if (!v.empty() && (v.front() == ' ' || v.front() == '\t' || v.back() == ' ' ||
+                     v.back() == '\t')) {
     return false;
   }
   return !(v.size() >= 2 && (v.front() == '"' || v.front() == '\'') &&
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::string written[3];
   for (int i = 0; i < 3; ++i) {
     const auto value = FindProfileValue(content, "Form", keys[i]);
-    written[i] = value && SurvivesWriting(*value) ? *value
-                                                   : std::to_string(i * 100 - 7);
+    written[i] =
+        value && SurvivesWriting(*value) ? *value : std::to_string(i * 100 - 7);
     content = SetProfileValue(content, "Form", keys[i], written[i], "\n");
   }
   for (int i = 0; i < 3; ++i) {
