@@ -44,18 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
   std::string content(input);
   const auto other_before = FindProfileValue(content, other_section, other_key);
-  const bool other_is_ours =
-      FindProfileValue("[" + std::string(other_section) + "]\n" +
-                           std::string(other_key) + "=1\n",
-                       "Form", "Top") ||
-      FindProfileValue("[" + std::string(other_section) + "]\n" +
-                           std::string(other_key) + "=1\n",
-                       "Form", "Left") ||
-      FindProfileValue("[" + std::string(other_section) + "]\n" +
-                           std::string(other_key) + "=1\n",
-                       "Form", "Mode");
-
+  // Whether the watched key is one of ours, by the profile's own matching
+  // rules (case, blanks): then it is expected to change.
+  const std::string probe = "[" + std::string(other_section) + "]\n" +
+                            std::string(other_key) + "=1\n";
   const char* keys[] = {"Top", "Left", "Mode"};
+  bool other_is_ours = false;
+  for (const char* key : keys) {
+    other_is_ours = other_is_ours || FindProfileValue(probe, "Form", key);
+  }
+
   std::string written[3];
   for (int i = 0; i < 3; ++i) {
     const auto value = FindProfileValue(content, "Form", keys[i]);
