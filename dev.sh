@@ -13,7 +13,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev fonts-ipafont-gothic fonts-dejavu-core)
 TEST_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils
   appstream dbus at-spi2-core python3-pyatspi)
-FUZZ_PACKAGES=(clang)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev)
 
 jobs=$(nproc 2>/dev/null || echo 2)
