@@ -83,4 +83,22 @@ check("typed 7 * multiplies", stack() == "214 0 0 0", stack())
 press("CLEAR")
 time.sleep(0.2)
 check("CLEAR through its action", text("X") == "0", stack())
+
+# Dec through the mode item's action, then a divisor that does not read:
+# the error box, and afterwards the keyboard still reaches the calculator.
+dec = next(n for n in nodes if n.getRoleName() == "radio button" and n.name == "Dec")
+dec.queryAction().doAction(0)
+time.sleep(0.3)
+check("Dec selected through its action", stack() == "0 0 0 0" and
+      not buttons["A"].getState().contains(pyatspi.STATE_ENABLED), stack())
+subprocess.run(["xdotool", "type", "--delay", "30", "99999999999/"], check=True)
+time.sleep(0.5)
+boxes = [c for c in app if c is not None and c.getRoleName() in ("alert", "dialog")]
+box_text = " ".join(n.name for b in boxes for n in walk(b) if n.getRoleName() == "label")
+check("error box names the number", "'99999999999' は整数ではありません." in box_text, box_text)
+subprocess.run(["xdotool", "key", "Return"], check=True)
+time.sleep(0.5)
+subprocess.run(["xdotool", "type", "--delay", "30", "5"], check=True)
+time.sleep(0.3)
+check("typing goes on after the box", text("X") == "999999999995", stack())
 sys.exit(1 if failures else 0)
