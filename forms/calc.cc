@@ -65,7 +65,8 @@ TRPNCalc::TRPNCalc(WindowSettings& settings, QWidget* parent)
                             button(ui_->ButtonMinus), button(ui_->Button0),
                             display(ui_->X),          display(ui_->Y),
                             display(ui_->Z),          display(ui_->T)});
-  key_preview_ = new KeyPreview(this, [this](QChar ch) {
+  // Owned by the window, like the dialog keys.
+  new KeyPreview(this, [this](QChar ch) {
     bool consumed = false;
     RunHandler([&] { consumed = FormKeyPress(ch); });
     return consumed;

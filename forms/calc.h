@@ -25,7 +25,6 @@ class RPNCalc;
 namespace tallyvane {
 
 class DialogKeys;
-class KeyPreview;
 class RegisterDisplay;
 class TAboutBox;
 class WindowSettings;
@@ -87,7 +86,6 @@ class TRPNCalc : public QMainWindow, public CalcView {
   std::array<RegisterDisplay*, 4> displays_{};
   TAboutBox* about_box_ = nullptr;
   DialogKeys* dialog_keys_ = nullptr;
-  KeyPreview* key_preview_ = nullptr;
 };
 
 }  // namespace tallyvane

@@ -18,7 +18,6 @@ RegisterDisplay::RegisterDisplay(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setFocusPolicy(Qt::ClickFocus);
-  setContextMenuPolicy(Qt::DefaultContextMenu);
   setTabChangesFocus(true);
   // A number has no spaces: it must break anywhere to wrap at all.
   QTextOption option(Qt::AlignRight);
