@@ -2,7 +2,10 @@
 // the About box, the event loop, and an orderly shutdown with exit code 0.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/settings_file.h"
 #include "forms/about.h"
@@ -17,8 +20,9 @@ namespace {
 tallyvane::SettingsFile* settings_in_use = nullptr;
 tallyvane::TRPNCalc* window_in_use = nullptr;
 
-// The display went away under us: keep what can be kept.
-void SaveSettingsAtAbruptExit() {
+// The display went away under us, or the session ends: keep what can be
+// kept.
+void SaveSettingsNow() {
   try {
     if (settings_in_use && window_in_use) settings_in_use->Save(*window_in_use);
   } catch (...) {
@@ -26,16 +30,35 @@ void SaveSettingsAtAbruptExit() {
   }
 }
 
+// The display went away while the shutdown was already under way: the
+// settings have been written, or refused and reported, once.
+void NothingMoreToSave() {}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace tallyvane;
+  // Before anything else: a log-out in the first moments ends the program
+  // without touching the settings file.
+  CatchShutdownSignalsEarly();
   PreferX11();
   // Before anything of ours exists: a second copy ends here, silently,
   // without touching the display or the settings file.
-  if (!AcquireInstanceLock("Kelmarithe")) return 0;
+  std::string why;
+  switch (AcquireInstanceLock("Kelmarithe", &why)) {
+    case InstanceLock::kAcquired:
+      break;
+    case InstanceLock::kHeldElsewhere:
+      return 0;
+    case InstanceLock::kUnavailable:
+      std::fprintf(stderr, "tallyvane: %s\n", why.c_str());
+      return 0;
+  }
 
+  std::optional<WindowSystemStart> start;
+  start.emplace();
   QApplication app(argc, argv);
+  start.reset();
   QApplication::setApplicationName(QStringLiteral("Tallyvane"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
   // Lets docks and Wayland match the window to its desktop entry and icon.
@@ -44,7 +67,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(
       QIcon(QStringLiteral(":/tallyvane/mainicon.png")));
   InstallFontSubstitutes();
-  QuitOnShutdownSignals();
+  QuitOnShutdownSignals(SaveSettingsNow);
 
   SettingsFile settings(SettingsFile::PathBesideProgram());
   auto calc = std::make_unique<TRPNCalc>(settings);
@@ -52,10 +75,11 @@ int main(int argc, char* argv[]) {
   calc->SetAboutBox(about.get());
   settings_in_use = &settings;
   window_in_use = calc.get();
-  SetLastWords(SaveSettingsAtAbruptExit);
+  SetLastWords(SaveSettingsNow);
   calc->show();
   QApplication::exec();
-  SetLastWords(nullptr);
+  // From here on the normal shutdown writes the settings, once.
+  SetLastWords(NothingMoreToSave);
   window_in_use = nullptr;
   settings_in_use = nullptr;
 
@@ -65,5 +89,6 @@ int main(int argc, char* argv[]) {
   about.reset();
   calc->hide();
   calc.reset();
+  SetLastWords(nullptr);
   return 0;
 }

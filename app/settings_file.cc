@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "core/number_text.h"
 #include "forms/calc.h"
+#include "platform/paths.h"
 #include "platform/profile_file.h"
 
 namespace tallyvane {
@@ -77,14 +79,7 @@ std::int32_t ReadSettingInteger(std::string_view text,
 }
 
 QString SettingsPathFor(const QString& program_path) {
-#ifdef _WIN32
-  const qsizetype separator =
-      std::max({program_path.lastIndexOf(QLatin1Char('\\')),
-                program_path.lastIndexOf(QLatin1Char('/')),
-                program_path.lastIndexOf(QLatin1Char(':'))});
-#else
-  const qsizetype separator = program_path.lastIndexOf(QLatin1Char('/'));
-#endif
+  const qsizetype separator = LastPathSeparator(program_path);
   const qsizetype dot = program_path.lastIndexOf(QLatin1Char('.'));
   QString path = dot > separator ? program_path.left(dot) : program_path;
   return path + QStringLiteral(".ini");
@@ -92,7 +87,8 @@ QString SettingsPathFor(const QString& program_path) {
 
 SettingsWriteError::SettingsWriteError(const QString& path)
     : std::runtime_error(
-          (path + QStringLiteral(" に書き込めません")).toStdString()) {}
+          (QDir::toNativeSeparators(path) + QStringLiteral(" に書き込めません"))
+              .toStdString()) {}
 
 QString SettingsFile::PathBesideProgram() {
   return SettingsPathFor(QCoreApplication::applicationFilePath());
@@ -100,7 +96,7 @@ QString SettingsFile::PathBesideProgram() {
 
 void SettingsFile::Load(TRPNCalc& window) {
   try {
-    const ProfileFile ini(QFile::encodeName(path_).toStdString());
+    const ProfileFile ini(QFile(path_).filesystemFileName());
     window.move(window.x(), Coordinate(ReadInteger(ini, "Top", window.y())));
     window.move(Coordinate(ReadInteger(ini, "Left", window.x())), window.y());
     window.SetModeIndex(ReadInteger(ini, "Mode", window.ModeIndex()));
@@ -112,7 +108,7 @@ void SettingsFile::Load(TRPNCalc& window) {
 }
 
 void SettingsFile::Save(const TRPNCalc& window) {
-  ProfileFile ini(QFile::encodeName(path_).toStdString());
+  ProfileFile ini(QFile(path_).filesystemFileName());
   if (PositionIsKnown()) {
     WriteInteger(ini, "Top", window.y(), path_);
     WriteInteger(ini, "Left", window.x(), path_);

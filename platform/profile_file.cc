@@ -1,321 +1,326 @@
 #include "platform/profile_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <vector>
-
-#ifdef _WIN32
-#include <filesystem>
-#include <fstream>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
-#endif
+#include "platform/profile_io.h"
 
 namespace tallyvane {
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// The rules below work on code units: bytes for 8-bit files, 16-bit units
+// for UTF-16 files. Every character the rules look at is ASCII.
+template <typename Unit>
+using Text = std::basic_string_view<Unit>;
 
-std::string_view Trim(std::string_view s) {
+template <typename Unit>
+bool IsBlank(Unit c) {
+  return c == Unit{' '} || c == Unit{'\t'};
+}
+
+template <typename Unit>
+Text<Unit> Trim(Text<Unit> s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
+template <typename Unit>
+Unit Upper(Unit c) {
+  return c >= Unit{'a'} && c <= Unit{'z'} ? static_cast<Unit>(c - 'a' + 'A')
+                                          : c;
+}
+
+// `a` (from the file) and `b` (an ASCII name of ours) by the profile rules.
+template <typename Unit>
+bool SameName(Text<Unit> a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i];
-    char y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
+    if (Upper(a[i]) != Upper(static_cast<Unit>(b[i]))) return false;
   }
   return true;
 }
 
-// One line of a profile text, as offsets into it.
+// One line of a profile text, as offsets into it and views of it.
+template <typename Unit>
 struct Line {
   enum class Kind { kBlank, kComment, kSection, kKey, kOther };
-  std::size_t begin;  // first byte
-  std::size_t end;    // end of the text, before the line ending
-  std::size_t next;   // first byte of the next line
-  Kind kind;
-  std::string_view name;   // section or key name, trimmed
-  std::string_view value;  // key value, trimmed, quotes not yet removed
+  std::size_t begin = 0;  // first unit
+  std::size_t end = 0;    // end of the line, before its ending
+  std::size_t next = 0;   // first unit of the next line
+  Kind kind = Kind::kBlank;
+  Text<Unit> name;   // section or key name, trimmed
+  Text<Unit> value;  // key value, trimmed, quotes not yet removed
 };
 
-std::vector<Line> SplitLines(std::string_view content) {
-  std::vector<Line> lines;
-  std::size_t pos =
-      content.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
-  while (pos < content.size()) {
-    Line line{};
-    line.begin = pos;
-    const std::size_t nl = content.find('\n', pos);
-    line.next = nl == std::string_view::npos ? content.size() : nl + 1;
-    line.end = nl == std::string_view::npos ? content.size() : nl;
-    if (line.end > line.begin && content[line.end - 1] == '\r') --line.end;
-    const std::string_view text =
-        Trim(content.substr(line.begin, line.end - line.begin));
+// Walks the lines of a text in place, one at a time.
+template <typename Unit>
+class LineScanner {
+ public:
+  LineScanner(Text<Unit> text, std::size_t start) : text_(text), pos_(start) {}
+
+  bool Next(Line<Unit>& line) {
+    if (pos_ >= text_.size()) return false;
+    line = Line<Unit>{};
+    line.begin = pos_;
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != Unit{'\n'} &&
+           text_[end] != Unit{'\r'}) {
+      ++end;
+    }
+    line.end = end;
+    line.next = end;
+    if (end < text_.size()) {
+      line.next = end + 1;
+      if (text_[end] == Unit{'\r'} && end + 1 < text_.size() &&
+          text_[end + 1] == Unit{'\n'}) {
+        line.next = end + 2;
+      }
+    }
+    Text<Unit> text = text_.substr(line.begin, line.end - line.begin);
+    text = text.substr(0, text.find(Unit{0}));  // a NUL ends the text
+    Classify(Trim(text), line);
+    pos_ = line.next;
+    return true;
+  }
+
+ private:
+  static void Classify(Text<Unit> text, Line<Unit>& line) {
+    using Kind = typename Line<Unit>::Kind;
     if (text.empty()) {
-      line.kind = Line::Kind::kBlank;
-    } else if (text.front() == ';') {
-      line.kind = Line::Kind::kComment;
-    } else if (text.front() == '[') {
-      line.kind = Line::Kind::kSection;
-      std::string_view name = text.substr(1);
-      name = name.substr(0, name.find(']'));
-      line.name = Trim(name);
-    } else if (const std::size_t eq = text.find('=');
-               eq != std::string_view::npos) {
-      line.kind = Line::Kind::kKey;
+      line.kind = Kind::kBlank;
+    } else if (text.front() == Unit{';'}) {
+      line.kind = Kind::kComment;
+    } else if (text.front() == Unit{'['}) {
+      const std::size_t close = text.rfind(Unit{']'});
+      if (close == Text<Unit>::npos) {
+        line.kind = Kind::kOther;
+      } else {
+        line.kind = Kind::kSection;
+        line.name = Trim(text.substr(1, close - 1));
+      }
+    } else if (const std::size_t eq = text.find(Unit{'='});
+               eq != Text<Unit>::npos) {
+      line.kind = Kind::kKey;
       line.name = Trim(text.substr(0, eq));
       line.value = Trim(text.substr(eq + 1));
     } else {
-      line.kind = Line::Kind::kOther;
+      line.kind = Kind::kOther;
     }
-    lines.push_back(line);
-    pos = line.next;
   }
-  return lines;
+
+  Text<Unit> text_;
+  std::size_t pos_;
+};
+
+// Where a key is, or would go, in a profile text: one pass over the lines.
+template <typename Unit>
+struct KeyPlace {
+  bool has_section = false;
+  bool has_key = false;
+  Line<Unit> key;               // the key's line, when has_key
+  std::size_t insert_at = 0;    // after the section's last non-blank line
+  bool insert_needs_eol = false;  // that line has no ending of its own
+};
+
+template <typename Unit>
+KeyPlace<Unit> FindKey(Text<Unit> text, std::size_t start,
+                       std::string_view section, std::string_view key) {
+  using Kind = typename Line<Unit>::Kind;
+  KeyPlace<Unit> place;
+  LineScanner<Unit> scanner(text, start);
+  Line<Unit> line;
+  while (scanner.Next(line)) {
+    if (!place.has_section) {
+      if (line.kind == Kind::kSection && SameName(line.name, section)) {
+        place.has_section = true;
+        place.insert_at = line.next;
+        place.insert_needs_eol = line.next == line.end;
+      }
+      continue;
+    }
+    if (line.kind == Kind::kSection) break;  // the section ends here
+    if (line.kind == Kind::kKey && SameName(line.name, key)) {
+      place.has_key = true;
+      place.key = line;
+      return place;
+    }
+    if (line.kind != Kind::kBlank) {
+      place.insert_at = line.next;
+      place.insert_needs_eol = line.next == line.end;
+    }
+  }
+  return place;
 }
 
-std::string_view Unquote(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+template <typename Unit>
+Text<Unit> Unquote(Text<Unit> value) {
+  if (value.size() >= 2 &&
+      (value.front() == Unit{'"'} || value.front() == Unit{'\''}) &&
       value.back() == value.front()) {
     return value.substr(1, value.size() - 2);
   }
   return value;
 }
 
-// Where a section's lines are: its header, and the lines up to the next
-// header. `header` is lines.size() when the section is missing.
-struct SectionSpan {
-  std::size_t header;
-  std::size_t end;
-};
-
-SectionSpan FindSection(const std::vector<Line>& lines,
-                        std::string_view section) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].kind != Line::Kind::kSection ||
-        !SameName(lines[i].name, section)) {
-      continue;
-    }
-    std::size_t end = i + 1;
-    while (end < lines.size() && lines[end].kind != Line::Kind::kSection) {
-      ++end;
-    }
-    return {i, end};
-  }
-  return {lines.size(), lines.size()};
-}
-
-std::size_t FindKey(const std::vector<Line>& lines, SectionSpan span,
-                    std::string_view key) {
-  for (std::size_t i = span.header + 1; i < span.end; ++i) {
-    if (lines[i].kind == Line::Kind::kKey && SameName(lines[i].name, key)) {
-      return i;
+// The line ending a text already uses: that of its first line.
+template <typename Unit>
+std::basic_string<Unit> LineEndingOf(Text<Unit> text,
+                                     std::string_view fallback) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == Unit{'\n'}) return {Unit{'\n'}};
+    if (text[i] == Unit{'\r'}) {
+      if (i + 1 < text.size() && text[i + 1] == Unit{'\n'}) {
+        return {Unit{'\r'}, Unit{'\n'}};
+      }
+      return {Unit{'\r'}};
     }
   }
-  return span.end;
+  return std::basic_string<Unit>(fallback.begin(), fallback.end());
 }
 
-std::string_view LineEndingOf(std::string_view content,
-                              std::string_view fallback) {
-  const std::size_t nl = content.find('\n');
-  if (nl == std::string_view::npos) return fallback;
-  return nl > 0 && content[nl - 1] == '\r' ? "\r\n" : "\n";
+template <typename Unit>
+std::basic_string<Unit> Widen(std::string_view ascii) {
+  return std::basic_string<Unit>(ascii.begin(), ascii.end());
 }
 
-// Ends a last line that has no line ending yet. A lone carriage return
-// there is already half of one.
-void EndLastLine(std::string& out, std::string_view eol) {
-  out.append(out.back() == '\r' ? "\n" : eol);
+template <typename Unit>
+std::basic_string<Unit> SetValue(Text<Unit> text, std::size_t start,
+                                 std::string_view section, std::string_view key,
+                                 std::string_view value,
+                                 std::string_view new_line) {
+  const std::basic_string<Unit> eol = LineEndingOf(text.substr(start), new_line);
+  const KeyPlace<Unit> place = FindKey(text, start, section, key);
+  std::basic_string<Unit> out;
+  out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
+  const std::basic_string<Unit> key_line =
+      Widen<Unit>(key) + Unit{'='} + Widen<Unit>(value) + eol;
+
+  if (!place.has_section) {
+    // A new section at the end of the text.
+    out.append(text);
+    if (out.size() > start && out.back() != Unit{'\n'} &&
+        out.back() != Unit{'\r'}) {
+      out.append(eol);
+    }
+    out.append(Widen<Unit>("[")).append(Widen<Unit>(section));
+    out.append(Widen<Unit>("]")).append(eol).append(key_line);
+    return out;
+  }
+  if (place.has_key) {
+    // The key's own line, keeping what stands before the name and its
+    // spelling, and the line's own ending.
+    const std::size_t name_end =
+        static_cast<std::size_t>(place.key.name.data() - text.data()) +
+        place.key.name.size();
+    out.append(text.substr(0, name_end));
+    out.append(Widen<Unit>("=")).append(Widen<Unit>(value));
+    out.append(text.substr(place.key.end));
+    return out;
+  }
+  // A new key after the last non-blank line of the section.
+  out.append(text.substr(0, place.insert_at));
+  if (place.insert_needs_eol) out.append(eol);
+  out.append(key_line);
+  out.append(text.substr(place.insert_at));
+  return out;
+}
+
+// UTF-16LE files: bytes to units and back. An odd last byte is kept as it
+// is.
+std::u16string UnitsOf(std::string_view bytes) {
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    units[i] = static_cast<char16_t>(
+        static_cast<unsigned char>(bytes[2 * i]) |
+        (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  }
+  return units;
+}
+
+std::string BytesOf(std::u16string_view units) {
+  std::string bytes(units.size() * 2, '\0');
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    bytes[2 * i] = static_cast<char>(units[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<char>(units[i] >> 8);
+  }
+  return bytes;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+std::string Utf8Of(std::u16string_view units) {
+  std::string out;
+  out.reserve(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char32_t c = units[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() &&
+        units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;  // a lone surrogate
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+bool IsUtf16(std::string_view content) {
+  return content.substr(0, kUtf16LeBom.size()) == kUtf16LeBom;
+}
+
+std::size_t Utf8Start(std::string_view content) {
+  return content.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
 }
 
 }  // namespace
 
-std::string_view NativeNewLine() {
-#ifdef _WIN32
-  return "\r\n";
-#else
-  return "\n";
-#endif
-}
-
 std::optional<std::string> FindProfileValue(std::string_view content,
                                             std::string_view section,
                                             std::string_view key) {
-  const std::vector<Line> lines = SplitLines(content);
-  const SectionSpan span = FindSection(lines, section);
-  if (span.header == lines.size()) return std::nullopt;
-  const std::size_t k = FindKey(lines, span, key);
-  if (k == span.end) return std::nullopt;
-  return std::string(Unquote(lines[k].value));
+  if (IsUtf16(content)) {
+    const std::u16string units = UnitsOf(content);
+    const KeyPlace<char16_t> place =
+        FindKey(std::u16string_view(units), 1, section, key);
+    if (!place.has_key) return std::nullopt;
+    return Utf8Of(Unquote(place.key.value));
+  }
+  const KeyPlace<char> place =
+      FindKey(content, Utf8Start(content), section, key);
+  if (!place.has_key) return std::nullopt;
+  return std::string(Unquote(place.key.value));
 }
 
 std::string SetProfileValue(std::string_view content, std::string_view section,
                             std::string_view key, std::string_view value,
                             std::string_view new_line) {
-  const std::string_view eol = LineEndingOf(content, new_line);
-  const std::vector<Line> lines = SplitLines(content);
-  const SectionSpan span = FindSection(lines, section);
-  std::string out;
-  out.reserve(content.size() + section.size() + key.size() + value.size() + 8);
-
-  if (span.header == lines.size()) {
-    // A new section at the end of the file.
-    out.append(content);
-    if (!out.empty() && out.back() != '\n') EndLastLine(out, eol);
-    out.append("[").append(section).append("]").append(eol);
-    out.append(key).append("=").append(value).append(eol);
+  if (IsUtf16(content)) {
+    const std::u16string units = UnitsOf(content);
+    std::string out = BytesOf(SetValue(std::u16string_view(units), 1, section,
+                                       key, value, new_line));
+    if (content.size() % 2 != 0) out.push_back(content.back());
     return out;
   }
-
-  const std::size_t k = FindKey(lines, span, key);
-  if (k != span.end) {
-    // The key's own line, keeping what stands before the name and its
-    // spelling, and the line's own ending.
-    const Line& line = lines[k];
-    const std::size_t name_end =
-        static_cast<std::size_t>(line.name.data() - content.data()) +
-        line.name.size();
-    out.append(content.substr(0, name_end));
-    out.append("=").append(value);
-    out.append(content.substr(line.end));
-    return out;
-  }
-
-  // A new key after the last non-blank line of the section.
-  std::size_t last = span.header;
-  for (std::size_t i = span.header + 1; i < span.end; ++i) {
-    if (lines[i].kind != Line::Kind::kBlank) last = i;
-  }
-  const Line& after = lines[last];
-  out.append(content.substr(0, after.next));
-  if (content[after.next - 1] != '\n') EndLastLine(out, eol);
-  out.append(key).append("=").append(value).append(eol);
-  out.append(content.substr(after.next));
-  return out;
+  return SetValue(content, Utf8Start(content), section, key, value, new_line);
 }
-
-namespace {
-
-enum class ReadResult { kRead, kMissing, kFailed };
-
-ReadResult ReadWholeFile(const std::string& path, std::string& content) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kFailed;
-  char buffer[8192];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-    content.append(buffer, n);
-  }
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  return failed ? ReadResult::kFailed : ReadResult::kRead;
-}
-
-#ifdef _WIN32
-
-bool ReplaceFile(const std::string& path, const std::string& content) {
-  const std::string temp = path + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), std::streamsize(content.size()));
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) std::remove(temp.c_str());
-  return !ec;
-}
-
-#else
-
-bool WriteAll(int fd, const std::string& content) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = pwrite(fd, content.data() + done, content.size() - done,
-                             static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes `content` to a new file beside `path` and renames it over `path`.
-// Returns false with `folder_refused` set when no new file could be made.
-bool ReplaceByRename(const std::string& path, const std::string& content,
-                     const struct stat* old, bool& folder_refused) {
-  folder_refused = false;
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
-  const mode_t mode = old ? (old->st_mode & 07777) : 0666;
-  const int fd = open(
-      temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-  if (fd < 0) {
-    folder_refused = errno == EACCES || errno == EPERM || errno == EROFS;
-    return false;
-  }
-  // The new file takes the old one's permissions, not the umask's.
-  if (old) (void)fchmod(fd, old->st_mode & 07777);
-  bool ok = WriteAll(fd, content) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
-}
-
-// Rewrites `path` where it is, reserving the room first so that a full disk
-// fails before anything of the old content is touched.
-bool RewriteInPlace(const std::string& path, const std::string& content) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const off_t size = static_cast<off_t>(content.size());
-  const int reserve = size > 0 ? posix_fallocate(fd, 0, size) : 0;
-  bool ok = reserve == 0 || reserve == EOPNOTSUPP || reserve == EINVAL;
-  ok =
-      ok && WriteAll(fd, content) && ftruncate(fd, size) == 0 && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  return ok;
-}
-
-bool ReplaceFile(const std::string& path, const std::string& content) {
-  // A settings file that is a link stays one: the file it points to is
-  // replaced.
-  std::string target = path;
-  if (char* real = realpath(path.c_str(), nullptr)) {
-    target = real;
-    std::free(real);
-  }
-  struct stat st;
-  const bool exists = stat(target.c_str(), &st) == 0;
-  bool folder_refused = false;
-  if (ReplaceByRename(target, content, exists ? &st : nullptr,
-                      folder_refused)) {
-    return true;
-  }
-  return folder_refused && exists && RewriteInPlace(target, content);
-}
-
-#endif
-
-}  // namespace
 
 std::string ProfileFile::ReadString(std::string_view section,
                                     std::string_view key,
@@ -323,7 +328,7 @@ std::string ProfileFile::ReadString(std::string_view section,
   if (!content_) {
     std::string content;
     // An unreadable file reads as an empty one: every key its default.
-    if (ReadWholeFile(path_, content) != ReadResult::kRead) content.clear();
+    if (ReadProfileBytes(path_, content) != ProfileRead::kRead) content.clear();
     content_ = std::move(content);
   }
   std::optional<std::string> value = FindProfileValue(*content_, section, key);
@@ -332,15 +337,14 @@ std::string ProfileFile::ReadString(std::string_view section,
 
 bool ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
-  std::string content;
-  // Never write over a file whose content could not be read: it would be
-  // lost.
-  if (ReadWholeFile(path_, content) == ReadResult::kFailed) return false;
-  std::string updated =
-      SetProfileValue(content, section, key, value, NativeNewLine());
-  if (!ReplaceFile(path_, updated)) return false;
-  content_ = std::move(updated);
-  return true;
+  std::string written;
+  const bool ok =
+      UpdateProfileBytes(path_, [&](std::string_view old) {
+        written = SetProfileValue(old, section, key, value, NativeNewLine());
+        return written;
+      });
+  if (ok) content_ = std::move(written);
+  return ok;
 }
 
 }  // namespace tallyvane

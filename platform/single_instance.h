@@ -1,11 +1,13 @@
 // A per-user named lock that keeps a second copy of the program from
 // running.
 //
-// The lock is an exclusive flock on a file in the user's private runtime
-// folder ($XDG_RUNTIME_DIR, or a private folder of the user's own where that
-// is missing or not safe). The kernel releases it when the process ends,
-// however it ends, so no stale lock can block the next start. Other users
-// cannot reach the folder, so they can neither hold nor take the lock.
+// On Linux the lock is an exclusive flock on a file in a folder that only
+// the user can write: the user's runtime folder /run/user/<uid> when it is
+// there and theirs, otherwise /tmp/tallyvane-<uid>, made 0700 and checked
+// (ours, a real folder, closed to group and others). The place follows from
+// the user id alone, so a terminal, a desktop launcher, sudo and ssh all
+// meet at the same lock. The kernel releases it when the process ends,
+// however it ends. On Windows it is the named mutex of that name.
 #ifndef TALLYVANE_PLATFORM_SINGLE_INSTANCE_H_
 #define TALLYVANE_PLATFORM_SINGLE_INSTANCE_H_
 
@@ -13,13 +15,26 @@
 
 namespace tallyvane {
 
-// Takes the lock `name` for the rest of the process's life. Returns false
-// when another process holds it, or when the lock cannot be made at all.
-// The lock is never released explicitly.
-bool AcquireInstanceLock(const std::string& name);
+enum class InstanceLock {
+  kAcquired,       // ours now, for the rest of the process's life
+  kHeldElsewhere,  // another copy runs
+  kUnavailable,    // no lock could be made at all
+};
+
+// Where the per-user folders are looked for; tests point them elsewhere.
+struct InstanceLockPlaces {
+  std::string runtime_root = "/run/user";
+  std::string fallback_root = "/tmp";
+};
+
+// Takes the lock `name`. The lock is never released explicitly. With
+// kUnavailable, `why` (when given) says what failed, in one line.
+InstanceLock AcquireInstanceLock(const std::string& name,
+                                 std::string* why = nullptr,
+                                 const InstanceLockPlaces& places = {});
 
 // The folder the locks live in ("" when there is none to be had).
-std::string InstanceLockFolder();
+std::string InstanceLockFolder(const InstanceLockPlaces& places = {});
 
 }  // namespace tallyvane
 

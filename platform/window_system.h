@@ -1,4 +1,4 @@
-// Choosing the window system connection before the application starts.
+// Choosing and opening the window system connection.
 #ifndef TALLYVANE_PLATFORM_WINDOW_SYSTEM_H_
 #define TALLYVANE_PLATFORM_WINDOW_SYSTEM_H_
 
@@ -8,6 +8,22 @@ namespace tallyvane {
 // no platform was asked for: staying on top and placing the window at a
 // stored position need it.
 void PreferX11();
+
+// While one of these lives (around the making of the application object),
+// a window system that cannot be opened ends the process with one line on
+// stderr saying what is missing and what to do, and exit status 1, instead
+// of the toolkit's abort. The toolkit's own messages of that moment are held
+// back and printed only if the start goes on.
+class WindowSystemStart {
+ public:
+  WindowSystemStart();
+  ~WindowSystemStart();
+  WindowSystemStart(const WindowSystemStart&) = delete;
+  WindowSystemStart& operator=(const WindowSystemStart&) = delete;
+};
+
+// The line printed when no window system can be opened.
+const char* NoWindowSystemHint();
 
 }  // namespace tallyvane
 

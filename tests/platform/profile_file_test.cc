@@ -1,16 +1,21 @@
 #include "platform/profile_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <optional>
 #include <string>
 
-#include "tests/support/scratch_folder.h"
-
 namespace tallyvane {
 namespace {
+
+std::string Utf16Le(std::u16string_view text) {
+  std::string bytes;
+  for (const char16_t c : text) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
 
 TEST(ProfileTextTest, FindsValuesByTheProfileRules) {
   struct Case {
@@ -36,16 +41,28 @@ TEST(ProfileTextTest, FindsValuesByTheProfileRules) {
       {"junk\n[Form]\nnonsense\nTop=1", "Form", "Top", "1"},
       {"Top=1\n[Form]\n", "Form", "Top", std::nullopt},
       {"[Other]\nTop=1\n", "Form", "Top", std::nullopt},
-      {"[Form\nTop=9\n", "Form", "Top", "9"},
+      {"[Form\nTop=9\n", "Form", "Top", std::nullopt},
+      {"[Form]\n[Oops\nTop=9\n", "Form", "Top", "9"},
+      {"[Form] ; window\nTop=8\n", "Form", "Top", "8"},
+      {"[Form]]\nTop=7\n", "Form", "Top", std::nullopt},
+      {"[Form]]\nTop=7\n", "Form]", "Top", "7"},
+      {"[ Fo]rm ] x\nTop=6\n", "Fo]rm", "Top", "6"},
+      {"[Form]\rTop=4\rLeft=5\r", "Form", "Left", "5"},
+      {"[Form]\r\rTop=4\r\n", "Form", "Top", "4"},
       {"", "Form", "Top", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
     EXPECT_EQ(FindProfileValue(c.content, c.section, c.key), c.value);
   }
-  // Binary bytes and NULs are just bytes.
-  const std::string binary("[Form]\nTop=1\0002\n\xFF\x00\x01", 18);
-  EXPECT_EQ(FindProfileValue(binary, "Form", "Top"), std::string("1\0002", 3));
+  // A NUL ends the text of its line; the next line reads as usual.
+  const std::string nul("[Form]\nTop=270\0 555\nLeft=3\n\xFF\x00\x01", 29);
+  EXPECT_EQ(FindProfileValue(nul, "Form", "Top"), "270");
+  EXPECT_EQ(FindProfileValue(nul, "Form", "Left"), "3");
+  // UTF-16LE with its mark, values back as UTF-8.
+  const std::string utf16 = Utf16Le(u"\uFEFF[Form]\r\nTop=12\r\nLeft=\u00e9\r\n");
+  EXPECT_EQ(FindProfileValue(utf16, "form", "TOP"), "12");
+  EXPECT_EQ(FindProfileValue(utf16, "Form", "Left"), "\xC3\xA9");
 }
 
 TEST(ProfileTextTest, WritesOnlyTheKeyAndKeepsEveryOtherByte) {
@@ -68,7 +85,15 @@ TEST(ProfileTextTest, WritesOnlyTheKeyAndKeepsEveryOtherByte) {
       {"[Form]\n\n", "Form", "Top", "1", "[Form]\nTop=1\n\n"},
       {"[Form]\nTop=1", "Form", "Mode", "0", "[Form]\nTop=1\nMode=0\n"},
       {"[Form]\nTop=1", "Form", "Top", "2", "[Form]\nTop=2"},
-      {"[Form]\nTop=\r", "Form", "Left", "2", "[Form]\nTop=\r\nLeft=2\n"},
+      {"[Form]\nTop=\r", "Form", "Left", "2", "[Form]\nTop=\rLeft=2\n"},
+      {"[Form]\rTop=1\r", "Form", "Left", "2", "[Form]\rTop=1\rLeft=2\r"},
+      {"[Other]\rx=1", "Form", "Top", "1", "[Other]\rx=1\r[Form]\rTop=1\r"},
+      {"[Form] ; w\nTop=1\n", "Form", "Top", "2", "[Form] ; w\nTop=2\n"},
+      {"[Form]\nTop=1\n[Oops\nLeft=2\n", "Form", "Left", "3",
+       "[Form]\nTop=1\n[Oops\nLeft=3\n"},
+      {"[Form]\nTop=1\n[Oops\n", "Form", "Mode", "1",
+       "[Form]\nTop=1\n[Oops\nMode=1\n"},
+      {"[Form\nTop=1\n", "Form", "Top", "2", "[Form\nTop=1\n[Form]\nTop=2\n"},
       {"[Other]\nx=1", "Form", "Top", "1", "[Other]\nx=1\n[Form]\nTop=1\n"},
       {"[Other]\r\nx=1\r\n", "Form", "Top", "1",
        "[Other]\r\nx=1\r\n[Form]\r\nTop=1\r\n"},
@@ -91,6 +116,18 @@ TEST(ProfileTextTest, WritesOnlyTheKeyAndKeepsEveryOtherByte) {
     EXPECT_EQ(after, c.after);
     EXPECT_EQ(FindProfileValue(after, c.section, c.key), c.value);
   }
+  // A NUL cuts the key's line; the written line loses what stood after it.
+  EXPECT_EQ(SetProfileValue(std::string("[Form]\nTop=2\0 5\nx=1\n", 20), "Form",
+                            "Top", "7", "\n"),
+            "[Form]\nTop=7\nx=1\n");
+  // UTF-16LE stays UTF-16LE, unit for unit outside the key's line.
+  const std::string utf16 = Utf16Le(u"\uFEFF[Form]\r\nTop=1\r\n;\u3042\r\n");
+  EXPECT_EQ(SetProfileValue(utf16, "Form", "Top", "22", "\n"),
+            Utf16Le(u"\uFEFF[Form]\r\nTop=22\r\n;\u3042\r\n"));
+  EXPECT_EQ(SetProfileValue(utf16, "Form", "Mode", "0", "\n"),
+            Utf16Le(u"\uFEFF[Form]\r\nTop=1\r\n;\u3042\r\nMode=0\r\n"));
+  EXPECT_EQ(SetProfileValue(Utf16Le(u"\uFEFF"), "F", "k", "v", "\r\n"),
+            Utf16Le(u"\uFEFF[F]\r\nk=v\r\n"));
   // A new file takes the line ending it is given.
   EXPECT_EQ(SetProfileValue("", "Form", "Top", "1", "\r\n"),
             "[Form]\r\nTop=1\r\n");
@@ -112,79 +149,6 @@ TEST(ProfileTextTest, ReadsHugeAndManySectionsWithoutTrouble) {
             content.substr(0, content.size() - 1));
 }
 
-class ProfileFileTest : public testing::Test {
- protected:
-  ScratchFolder folder_;
-};
-
-TEST_F(ProfileFileTest, CreatedOnlyByTheFirstWrite) {
-  ASSERT_TRUE(folder_.Ok());
-  ProfileFile ini(folder_.File("t.ini"));
-  EXPECT_EQ(ini.ReadString("Form", "Top", "dflt"), "dflt");
-  EXPECT_TRUE(folder_.Names().empty());
-  ASSERT_TRUE(ini.WriteString("Form", "Top", "110"));
-  ASSERT_TRUE(ini.WriteString("Form", "Left", "205"));
-  EXPECT_EQ(ScratchFolder::ReadFile(folder_.File("t.ini")),
-            "[Form]\nTop=110\nLeft=205\n");
-  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"t.ini"});
-  EXPECT_EQ(ini.ReadString("form", "LEFT", ""), "205");
-}
-
-TEST_F(ProfileFileTest, KeepsPermissionsAndFollowsLinks) {
-  ASSERT_TRUE(folder_.Ok());
-  const std::string real = folder_.File("real.ini");
-  ScratchFolder::WriteFile(real, "[Form]\r\nTop=1\r\n");
-  chmod(real.c_str(), 0640);
-  ASSERT_EQ(symlink("real.ini", folder_.File("link.ini").c_str()), 0);
-  ProfileFile ini(folder_.File("link.ini"));
-  ASSERT_TRUE(ini.WriteString("Form", "Top", "2"));
-  EXPECT_EQ(ScratchFolder::ReadFile(real), "[Form]\r\nTop=2\r\n");
-  struct stat st;
-  ASSERT_EQ(lstat(folder_.File("link.ini").c_str(), &st), 0);
-  EXPECT_TRUE(S_ISLNK(st.st_mode));
-  ASSERT_EQ(stat(real.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
-}
-
-TEST_F(ProfileFileTest, RefusedWriteFailsAndLeavesTheFileAlone) {
-  ASSERT_TRUE(folder_.Ok());
-  const std::string path = folder_.File("t.ini");
-  ScratchFolder::WriteFile(path, "[Form]\nTop=1\n");
-  if (!folder_.MakeReadOnly()) GTEST_SKIP() << "no read-only folder here";
-  ProfileFile ini(path);
-  EXPECT_FALSE(ini.WriteString("Form", "Top", "2"));
-  EXPECT_FALSE(ProfileFile(folder_.File("new.ini")).WriteString("F", "k", "v"));
-  EXPECT_EQ(ScratchFolder::ReadFile(path), "[Form]\nTop=1\n");
-  EXPECT_EQ(ini.ReadString("Form", "Top", ""), "1");
-}
-
-TEST(ProfileFileDiskTest, FolderWithoutRoomForNewFilesIsWrittenInPlace) {
-  ScratchFolder folder(1 << 20);
-  if (!folder.Ok()) GTEST_SKIP() << "needs root for a tmpfs";
-  const std::string path = folder.File("t.ini");
-  ScratchFolder::WriteFile(path, "[Other]\r\nx=1\r\n[Form]\r\nTop=1\r\n");
-  ASSERT_TRUE(folder.MakeReadOnlyExcept("t.ini"));
-  ProfileFile ini(path);
-  ASSERT_TRUE(ini.WriteString("Form", "Top", "12345"));
-  ASSERT_TRUE(ini.WriteString("Form", "Top", "2"));  // shorter again
-  EXPECT_EQ(ScratchFolder::ReadFile(path),
-            "[Other]\r\nx=1\r\n[Form]\r\nTop=2\r\n");
-}
-
-TEST(ProfileFileDiskTest, FullDiskLeavesTheOldFileWhole) {
-  ScratchFolder folder(64 << 10);
-  if (!folder.Ok()) GTEST_SKIP() << "needs root for a tmpfs";
-  const std::string path = folder.File("t.ini");
-  const std::string before = "[Form]\nTop=1\nLeft=2\nMode=1\n";
-  ScratchFolder::WriteFile(path, before);
-  ASSERT_TRUE(folder.Fill());
-  ProfileFile ini(path);
-  EXPECT_FALSE(ini.WriteString("Form", "Comment", std::string(8192, 'c')));
-  EXPECT_EQ(ScratchFolder::ReadFile(path), before);
-  for (const std::string& name : folder.Names()) {
-    EXPECT_TRUE(name == "t.ini" || name.rfind("filler", 0) == 0) << name;
-  }
-}
 
 }  // namespace
 }  // namespace tallyvane

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds Qt 6 for Windows (Core, Gui, Widgets, Test and the platform plugins
+# the program loads) from Debian's own qt6-base source with the mingw-w64
+# cross compilers, using the Linux Qt's moc, uic and rcc as host tools.
+# The result is cached outside the source tree, keyed by this recipe, so a
+# machine builds it once. Prints the install prefix on its last line.
+#   windows/build_qt.sh [CACHE_ROOT]   (default ~/.cache/tallyvane)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cache_root=${1:-${XDG_CACHE_HOME:-$HOME/.cache}/tallyvane}
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 2 ] && jobs=2
+
+key=$(cat "$0" "$here/mingw-w64.cmake" | sha256sum | cut -c1-16)
+prefix="$cache_root/qt6-win64-$key"
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+work="$cache_root/qt6-win64-build-$key"
+mkdir -p "$work"
+cd "$work"
+
+# The source package, through a private source list made from the system's
+# own (same mirrors, same suite), so the system's configuration is left as it
+# is.
+if [ ! -d src ]; then
+  apt_dir="$work/apt"
+  mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial"
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources/$(basename "$f")"
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list \
+      >"$apt_dir/sources/main.list"
+  fi
+  apt_opts=(-o "Dir::Etc::SourceParts=$apt_dir/sources"
+    -o "Dir::Etc::SourceList=/dev/null"
+    -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=")
+  apt-get "${apt_opts[@]}" update >/dev/null
+  rm -rf fetch && mkdir fetch
+  (cd fetch && apt-get "${apt_opts[@]}" source --only-source \
+    "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null)
+  mv fetch/qt6-base-*/ src
+  rm -rf fetch
+fi
+
+host_cmake=$(dirname "$(dirname "$(readlink -f \
+  /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6Config.cmake)")")
+
+if [ ! -f build/build.ninja ]; then
+  cmake -S src -B build -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
+    -DBUILD_SHARED_LIBS=ON \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DQT_GENERATE_SBOM=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_opengl=ON -DFEATURE_opengl_desktop=ON \
+    -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_sql_sqlite=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
+    -DFEATURE_androiddeployqt=OFF -DFEATURE_designer=OFF \
+    -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON \
+    -DINPUT_optimize_size=OFF
+fi
+cmake --build build -j "$jobs"
+rm -rf "$prefix"
+cmake --install build >/dev/null
+touch "$prefix/.complete"
+echo "$prefix"
