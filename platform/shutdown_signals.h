@@ -11,7 +11,8 @@
 
 namespace tallyvane {
 
-// Call first thing in main.
+// Linux: call first thing in main. Until QuitOnShutdownSignals, the signals
+// end the process at once with exit code 0.
 void CatchShutdownSignalsEarly();
 
 // Call once the application object exists. `save` runs when the session

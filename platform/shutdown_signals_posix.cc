@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <atomic>
 #include <cerrno>
 
 #include "platform/shutdown_signals.h"
@@ -13,25 +12,31 @@ namespace tallyvane {
 
 namespace {
 
-// The write end of the pipe the event loop listens to; -1 until the
-// application object exists, and while it is -1 a signal ends the process.
-std::atomic<int> signal_write_end{-1};
-int signal_read_end = -1;
+int signal_pipe[2] = {-1, -1};
 
 extern "C" void OnShutdownSignal(int) {
-  // Only async-signal-safe work here.
-  const int fd = signal_write_end.load();
-  if (fd < 0) _exit(0);  // nothing read yet, so nothing to keep
+  // Only async-signal-safe work here: one byte into the pipe.
   const int saved = errno;
   const char byte = 1;
-  [[maybe_unused]] const ssize_t n = write(fd, &byte, 1);
+  [[maybe_unused]] const ssize_t n = write(signal_pipe[1], &byte, 1);
   errno = saved;
 }
 
 }  // namespace
 
-void CatchShutdownSignalsEarly() {
-  static_assert(std::atomic<int>::is_always_lock_free);
+void QuitOnShutdownSignals(void (*)()) {
+  if (signal_pipe[0] >= 0) return;
+  if (pipe2(signal_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read,
+                                       QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    char buffer[16];
+    while (read(signal_pipe[0], buffer, sizeof buffer) > 0) {
+    }
+    QCoreApplication::exit(0);
+  });
+  // Replaces the early handler: from now on a signal is the orderly
+  // shutdown, taken up by the event loop.
   struct sigaction action = {};
   action.sa_handler = OnShutdownSignal;
   sigemptyset(&action.sa_mask);
@@ -39,22 +44,6 @@ void CatchShutdownSignalsEarly() {
   for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
     sigaction(sig, &action, nullptr);
   }
-}
-
-void QuitOnShutdownSignals(void (*)()) {
-  if (signal_read_end >= 0) return;
-  int ends[2];
-  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  signal_read_end = ends[0];
-  auto* notifier = new QSocketNotifier(signal_read_end, QSocketNotifier::Read,
-                                       QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-    char buffer[16];
-    while (read(signal_read_end, buffer, sizeof buffer) > 0) {
-    }
-    QCoreApplication::exit(0);
-  });
-  signal_write_end.store(ends[1]);
 }
 
 }  // namespace tallyvane

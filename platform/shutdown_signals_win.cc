@@ -5,8 +5,6 @@
 
 namespace tallyvane {
 
-void CatchShutdownSignalsEarly() {}
-
 void QuitOnShutdownSignals(void (*save)()) {
   // Windows ends the process soon after the end-session message, without
   // letting the loop return: save while the message is being answered.

@@ -1,18 +1,15 @@
-// The program entry: one running copy per user, the calculator window and
-// the About box, the event loop, and an orderly shutdown with exit code 0.
+#include "app/program.h"
+
 #include <QApplication>
 #include <QIcon>
-#include <cstdio>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "app/settings_file.h"
 #include "forms/about.h"
 #include "forms/calc.h"
 #include "platform/fonts.h"
 #include "platform/shutdown_signals.h"
-#include "platform/single_instance.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -36,25 +33,9 @@ void NothingMoreToSave() {}
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+extern "C" int TallyvaneRunProgram(int argc, char* argv[]) {
   using namespace tallyvane;
-  // Before anything else: a log-out in the first moments ends the program
-  // without touching the settings file.
-  CatchShutdownSignalsEarly();
   PreferX11();
-  // Before anything of ours exists: a second copy ends here, silently,
-  // without touching the display or the settings file.
-  std::string why;
-  switch (AcquireInstanceLock("Kelmarithe", &why)) {
-    case InstanceLock::kAcquired:
-      break;
-    case InstanceLock::kHeldElsewhere:
-      return 0;
-    case InstanceLock::kUnavailable:
-      std::fprintf(stderr, "tallyvane: %s\n", why.c_str());
-      return 0;
-  }
-
   std::optional<WindowSystemStart> start;
   start.emplace();
   QApplication app(argc, argv);

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# The real program in a hostile or unlucky environment: odd things at the
+# settings file's name, huge files, signals in the first moments, no
+# display, the display closing during the exit-time error box, the lock
+# reached from different environments, and an unprivileged user.
+# Usage: hostile_test.sh PROGRAM ARTIFACT_FOLDER
+source "$(dirname "$0")/lib.sh"
+
+# -ac: the unprivileged user's copy below may use this display too.
+start_x -ac
+APP=$WORK/app
+install_program "$APP"
+INI=$APP/tallyvane.ini
+
+# Waits up to 5 s for a second window titled "Tallyvane" beside the
+# calculator window $WIN: the error box. Sets BOX ("" if none came).
+wait_box() {
+  BOX=
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
+      [ "$w" != "$WIN" ] && BOX=$w
+    done
+    [ -n "$BOX" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Starts the app, ends it with SIGTERM and answers the error box that the
+# refused write brings. Sets CORNER (of the window's frame), BOX_SHOWN and
+# EXIT_CODE.
+start_refused_and_close() {
+  BOX_SHOWN=no
+  EXIT_CODE=none
+  CORNER=none
+  start_app "$APP" || return 1
+  CORNER=$(frame_corner "$WIN")
+  kill -TERM "$APP_PID"
+  wait_box && BOX_SHOWN=yes
+  sleep 0.2
+  xdotool key Return
+  wait_exit
+  EXIT_CODE=$?
+}
+
+# Odd things at the settings file's name: the window comes at once at the
+# design position (defaults), the exit write is refused with the box, the
+# thing stays what it was.
+for kind in fifo folder devzero; do
+  rm -rf "$INI"
+  case $kind in
+    fifo) mkfifo "$INI" ;;
+    folder) mkdir "$INI" ;;
+    devzero) ln -s /dev/zero "$INI" ;;
+  esac
+  before=$(stat -c '%F %i' "$INI")
+  start_refused_and_close
+  check "$kind: window at the design position" equals "$CORNER" "205 110"
+  check "$kind: refused write reported in the box" equals "$BOX_SHOWN" yes
+  check "$kind: exit code 0" equals "$EXIT_CODE" 0
+  check "$kind: left as it was" equals "$(stat -c '%F %i' "$INI")" "$before"
+done
+rm -rf "$INI"
+
+# A big file (15 MiB of blank lines) is read whole and written back with
+# our keys; beyond the limit it counts as unreadable and is left alone.
+{
+  printf '[Form]\nTop=300\nLeft=400\n'
+  head -c $((15 * 1024 * 1024)) /dev/zero | tr '\0' '\n'
+} >"$INI"
+start_app "$APP"
+check "big file: stored position used" equals "$(frame_corner "$WIN")" "400 300"
+kill -TERM "$APP_PID"
+wait_exit
+check "big file: exit code 0" equals "$?" 0
+check "big file: Mode written after the stored keys" equals \
+  "$(head -c 40 "$INI" | head -n 4 | tr '\n' ' ')" \
+  "[Form] Top=300 Left=400 Mode=1 "
+truncate -s 17M "$INI"
+sum_before=$(md5sum <"$INI")
+start_refused_and_close
+check "too big: design position" equals "$CORNER" "205 110"
+check "too big: refused write reported" equals "$BOX_SHOWN" yes
+check "too big: file unchanged" equals "$(md5sum <"$INI")" "$sum_before"
+rm -f "$INI"
+
+# SIGTERM in the first moments ends with 0 and never writes defaults over
+# stored settings that were not read yet.
+printf '[Form]\nTop=321\nLeft=123\nMode=0\n' >"$INI"
+early_bad=0
+for delay in 0 0 0 0.001 0.002 0.005 0.01 0.02 0.03 0.05; do
+  "$APP/tallyvane" >/dev/null 2>&1 &
+  pid=$!
+  # From the moment the program runs (the shell's own fork before the exec
+  # is no part of it).
+  until [ "$(readlink "/proc/$pid/exe")" = "$APP/tallyvane" ]; do :; done
+  [ "$delay" != 0 ] && sleep "$delay"
+  kill -TERM "$pid"
+  wait "$pid"
+  rc=$?
+  if [ "$rc" -ne 0 ]; then
+    echo "  early SIGTERM after ${delay}s: exit $rc"
+    early_bad=$((early_bad + 1))
+  fi
+  if [ "$(cat "$INI")" != "$(printf '[Form]\nTop=321\nLeft=123\nMode=0')" ]; then
+    echo "  early SIGTERM after ${delay}s changed the file: $(cat "$INI")"
+    early_bad=$((early_bad + 1))
+  fi
+done
+check "early SIGTERM: exit 0 and stored settings kept" equals "$early_bad" 0
+rm -f "$INI"
+
+# No display, or one that does not answer: one clear line, exit status 1.
+env -u DISPLAY -u WAYLAND_DISPLAY "$APP/tallyvane" >"$WORK/nodisplay.out" 2>&1
+rc=$?
+check "no display: exit status 1" equals "$rc" 1
+check "no display: one line on stderr" equals "$(wc -l <"$WORK/nodisplay.out")" 1
+check "no display: says what is missing" grep -q "DISPLAY" "$WORK/nodisplay.out"
+DISPLAY=:4711 "$APP/tallyvane" >"$WORK/baddisplay.out" 2>&1
+rc=$?
+check "dead display: exit status 1" equals "$rc" 1
+check "dead display: one line on stderr" equals \
+  "$(wc -l <"$WORK/baddisplay.out")" 1
+check "no settings file made without a window" test ! -e "$INI"
+
+# One lock per user, whatever the environment says.
+start_app "$APP"
+first=$APP_PID
+env -u XDG_RUNTIME_DIR HOME=/nonexistent "$APP/tallyvane" >/dev/null 2>&1
+check "a copy without XDG_RUNTIME_DIR ends at once with 0" equals "$?" 0
+XDG_RUNTIME_DIR=$WORK "$APP/tallyvane" >/dev/null 2>&1
+check "a copy with another XDG_RUNTIME_DIR ends at once with 0" equals "$?" 0
+check "the first copy still runs" kill -0 "$first"
+kill -TERM "$first"
+wait_exit
+
+# The display closes while the exit-time error box is open: exit 0.
+if [ "$(id -u)" -eq 0 ]; then
+  RO=$WORK/readonly
+  mkdir -p "$RO"
+  mount -t tmpfs -o size=64m tmpfs "$RO" && MOUNTS+=("$RO")
+  install_program "$RO"
+  printf '[Form]\nTop=50\n' >"$RO/tallyvane.ini"
+  mount -o remount,bind,ro "$RO"
+
+  # An unprivileged user's copy: a root-owned file in their own folder is
+  # not theirs to replace.
+  NOBODY=$WORK/nobody
+  install_program "$NOBODY"
+  printf '[Form]\nTop=60\nLeft=70\n' >"$NOBODY/tallyvane.ini"
+  chmod 644 "$NOBODY/tallyvane.ini"
+  chown -R 65534:65534 "$NOBODY"
+  chown 0:0 "$NOBODY/tallyvane.ini"
+  chmod 755 "$WORK"
+  inode_before=$(stat -c '%i %U %a' "$NOBODY/tallyvane.ini")
+  setpriv --reuid=65534 --regid=65534 --clear-groups \
+    env HOME=/nonexistent "$NOBODY/tallyvane" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
+    head -n1)
+  check "unprivileged: stored position read" equals \
+    "$(frame_corner "$WIN" 2>/dev/null)" "70 60"
+  kill -TERM "$APP_PID"
+  wait_box
+  check "unprivileged: refused write reported" test -n "$BOX"
+  sleep 0.2
+  xdotool key Return
+  wait_exit
+  check "unprivileged: exit code 0" equals "$?" 0
+  check "unprivileged: root's file kept with its inode, owner and mode" equals \
+    "$(stat -c '%i %U %a' "$NOBODY/tallyvane.ini")" "$inode_before"
+  check "unprivileged: content unchanged" equals \
+    "$(cat "$NOBODY/tallyvane.ini")" "$(printf '[Form]\nTop=60\nLeft=70')"
+
+  start_app "$RO"
+  kill -TERM "$APP_PID"
+  wait_box
+  check "error box open at exit" test -n "$BOX"
+  kill "$WM_PID"
+  kill "$X_PID"
+  wait "$X_PID" 2>/dev/null
+  X_PID= WM_PID=
+  wait_exit
+  check "display closing during the exit-time box: exit code 0" equals "$?" 0
+  check "display closing during the box: file unchanged" equals \
+    "$(cat "$RO/tallyvane.ini")" "$(printf '[Form]\nTop=50')"
+else
+  echo "skipped: read-only folder and unprivileged user (need root)"
+fi
+
+finish
