@@ -9,8 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev fonts-ipafont-gothic fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
+  qt6-translations-l10n libgl-dev libgtest-dev fonts-ipafont-gothic
+  fonts-dejavu-core)
 TEST_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils
   appstream dbus at-spi2-core python3-pyatspi)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

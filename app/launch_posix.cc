@@ -19,8 +19,8 @@ using RunProgram = int (*)(int, char**);
 // Runs as soon as the dynamic loader has mapped the C and C++ libraries,
 // before any of their constructors and before main.
 void CatchSignalsFirst() { tallyvane::CatchShutdownSignalsEarly(); }
-[[gnu::used, gnu::section(".preinit_array")]] void (*const
-                                                     kCatchSignalsFirst)() =
+[[gnu::used,
+  gnu::section(".preinit_array")]] void (*const kCatchSignalsFirst)() =
     CatchSignalsFirst;
 
 std::string FolderOfProgram() {

@@ -119,8 +119,8 @@ template <typename Unit>
 struct KeyPlace {
   bool has_section = false;
   bool has_key = false;
-  Line<Unit> key;               // the key's line, when has_key
-  std::size_t insert_at = 0;    // after the section's last non-blank line
+  Line<Unit> key;                 // the key's line, when has_key
+  std::size_t insert_at = 0;      // after the section's last non-blank line
   bool insert_needs_eol = false;  // that line has no ending of its own
 };
 
@@ -180,9 +180,47 @@ std::basic_string<Unit> LineEndingOf(Text<Unit> text,
   return std::basic_string<Unit>(fallback.begin(), fallback.end());
 }
 
+// Our own texts in the file's units: bytes as they are, or UTF-8 as UTF-16.
+std::string Widen(std::string_view text, char) { return std::string(text); }
+
+std::u16string Widen(std::string_view utf8, char16_t) {
+  std::u16string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    const int extra = lead < 0x80    ? 0
+                      : lead >= 0xF0 ? 3
+                      : lead >= 0xE0 ? 2
+                      : lead >= 0xC0 ? 1
+                                     : -1;
+    char32_t c = extra == 0   ? lead
+                 : extra == 1 ? lead & 0x1F
+                 : extra == 2 ? lead & 0x0F
+                              : lead & 0x07;
+    bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < utf8.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+      const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
+      ok = (next & 0xC0) == 0x80;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!ok) {
+      c = 0xFFFD;
+      i += 1;
+    } else {
+      i += static_cast<std::size_t>(extra) + 1;
+    }
+    if (c >= 0x10000 && c < 0x110000) {
+      out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(c < 0x110000 ? c : 0xFFFD));
+    }
+  }
+  return out;
+}
+
 template <typename Unit>
-std::basic_string<Unit> Widen(std::string_view ascii) {
-  return std::basic_string<Unit>(ascii.begin(), ascii.end());
+std::basic_string<Unit> Widen(std::string_view text) {
+  return Widen(text, Unit{});
 }
 
 template <typename Unit>
@@ -190,7 +228,8 @@ std::basic_string<Unit> SetValue(Text<Unit> text, std::size_t start,
                                  std::string_view section, std::string_view key,
                                  std::string_view value,
                                  std::string_view new_line) {
-  const std::basic_string<Unit> eol = LineEndingOf(text.substr(start), new_line);
+  const std::basic_string<Unit> eol =
+      LineEndingOf(text.substr(start), new_line);
   const KeyPlace<Unit> place = FindKey(text, start, section, key);
   std::basic_string<Unit> out;
   out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
@@ -314,8 +353,8 @@ std::string SetProfileValue(std::string_view content, std::string_view section,
                             std::string_view new_line) {
   if (IsUtf16(content)) {
     const std::u16string units = UnitsOf(content);
-    std::string out = BytesOf(SetValue(std::u16string_view(units), 1, section,
-                                       key, value, new_line));
+    std::string out = BytesOf(
+        SetValue(std::u16string_view(units), 1, section, key, value, new_line));
     if (content.size() % 2 != 0) out.push_back(content.back());
     return out;
   }
@@ -338,11 +377,10 @@ std::string ProfileFile::ReadString(std::string_view section,
 bool ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
   std::string written;
-  const bool ok =
-      UpdateProfileBytes(path_, [&](std::string_view old) {
-        written = SetProfileValue(old, section, key, value, NativeNewLine());
-        return written;
-      });
+  const bool ok = UpdateProfileBytes(path_, [&](std::string_view old) {
+    written = SetProfileValue(old, section, key, value, NativeNewLine());
+    return written;
+  });
   if (ok) content_ = std::move(written);
   return ok;
 }

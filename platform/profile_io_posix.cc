@@ -236,8 +236,8 @@ bool TryUpdate(const std::string& path,
 
   const std::string folder = FolderOf(target.path);
   const std::string base = NameOf(target.path);
-  const std::string temp = folder + "/" + base + std::string(kTempMark) +
-                           RandomDigits();
+  const std::string temp =
+      folder + "/" + base + std::string(kTempMark) + RandomDigits();
   // O_EXCL | O_NOFOLLOW: whatever is planted at the name is never used.
   Fd out(open(temp.c_str(),
               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,

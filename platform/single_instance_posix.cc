@@ -50,9 +50,9 @@ InstanceLock AcquireInstanceLock(const std::string& name, std::string* why,
   // copy starting, or the file removed): lock, then check that what we
   // locked is what is there now, and try again if not.
   for (int attempt = 0; attempt < 8; ++attempt) {
-    const int fd = open(path.c_str(),
-                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
-                        0600);
+    const int fd =
+        open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
+             0600);
     if (fd < 0) {
       return unavailable("cannot open the instance lock " + path + ": " +
                          std::strerror(errno));

@@ -60,7 +60,8 @@ TEST(ProfileTextTest, FindsValuesByTheProfileRules) {
   EXPECT_EQ(FindProfileValue(nul, "Form", "Top"), "270");
   EXPECT_EQ(FindProfileValue(nul, "Form", "Left"), "3");
   // UTF-16LE with its mark, values back as UTF-8.
-  const std::string utf16 = Utf16Le(u"\uFEFF[Form]\r\nTop=12\r\nLeft=\u00e9\r\n");
+  const std::string utf16 =
+      Utf16Le(u"\uFEFF[Form]\r\nTop=12\r\nLeft=\u00e9\r\n");
   EXPECT_EQ(FindProfileValue(utf16, "form", "TOP"), "12");
   EXPECT_EQ(FindProfileValue(utf16, "Form", "Left"), "\xC3\xA9");
 }
@@ -148,7 +149,6 @@ TEST(ProfileTextTest, ReadsHugeAndManySectionsWithoutTrouble) {
   EXPECT_EQ(written.substr(0, written.size() - 1),
             content.substr(0, content.size() - 1));
 }
-
 
 }  // namespace
 }  // namespace tallyvane

@@ -1,5 +1,3 @@
-#include "platform/single_instance.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/single_instance.h"
 #include "tests/support/scratch_folder.h"
 
 namespace tallyvane {
@@ -24,8 +23,8 @@ class SingleInstanceTest : public testing::Test {
     mkdir(places_.fallback_root.c_str(), 01777);
     chmod(places_.fallback_root.c_str(), 01777);
     runtime_ = places_.runtime_root + "/" + std::to_string(geteuid());
-    fallback_ = places_.fallback_root + "/tallyvane-" +
-                std::to_string(geteuid());
+    fallback_ =
+        places_.fallback_root + "/tallyvane-" + std::to_string(geteuid());
     mkdir(runtime_.c_str(), 0700);
   }
 
@@ -79,8 +78,7 @@ TEST_F(SingleInstanceTest, AnUnsafeRuntimeFolderGivesWayToAPrivateOne) {
   };
   const Case cases[] = {
       {"missing", [](const std::string& r) { rmdir(r.c_str()); }},
-      {"open to others",
-       [](const std::string& r) { chmod(r.c_str(), 0777); }},
+      {"open to others", [](const std::string& r) { chmod(r.c_str(), 0777); }},
       {"a link",
        [](const std::string& r) {
          rmdir(r.c_str());
