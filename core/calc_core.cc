@@ -45,18 +45,55 @@ void CalcCore::Reset() {
 void CalcCore::EnterDigit(std::string_view ch) {
   if (overflow_) return;
   if (input_) {
-    std::string x = view_.RegisterText(Register::kX);
-    x += ch;
-    view_.SetRegisterText(Register::kX, x);
+    view_.AppendRegisterText(Register::kX, ch);
     return;
   }
-  if (no_lift_) {
-    no_lift_ = false;
-  } else {
-    LiftStack();
+  StartNumber(ch);
+}
+
+void CalcCore::StartNumber(std::string_view text) {
+  if (!input_) {
+    if (no_lift_) {
+      no_lift_ = false;
+    } else {
+      LiftStack();
+    }
   }
-  view_.SetRegisterText(Register::kX, ch);
+  view_.SetRegisterText(Register::kX, text);
   input_ = true;
+}
+
+void CalcCore::Backspace() {
+  if (overflow_ || !input_) return;
+  const std::size_t length = view_.RegisterLength(Register::kX);
+  if (length > 1) {
+    view_.TruncateRegisterText(Register::kX, length - 1);
+    return;
+  }
+  view_.SetRegisterText(Register::kX, "0");
+  input_ = false;
+  no_lift_ = true;
+}
+
+CalcCore::PasteResult CalcCore::Paste(std::string_view text) {
+  if (overflow_) return PasteResult::kLocked;
+  const auto is_space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+  };
+  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  const Base base = BaseOfIndex(view_.ModeIndex());
+  if (base == Base::kHexadecimal) {
+    if (text.substr(0, 2) == "0x" || text.substr(0, 2) == "0X") {
+      text.remove_prefix(2);
+    } else if (text.substr(0, 1) == "$") {
+      text.remove_prefix(1);
+    }
+  }
+  std::int32_t value = 0;
+  if (!TryReadValue(text, base, value)) return PasteResult::kRefused;
+  StartNumber(text);
+  return PasteResult::kEntered;
 }
 
 void CalcCore::DoEnt() {

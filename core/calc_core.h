@@ -61,6 +61,20 @@ class CalcCore {
   // in the old base; the registers before it keep their new texts.
   void ChangeMode();
 
+  // Backspace: removes the last character of the number being typed;
+  // removing its only character leaves X "0", not typing, with the next
+  // number overwriting it (as after CLEAR). Otherwise nothing happens.
+  void Backspace();
+
+  // Paste: `text` (the clipboard's) becomes the number in X as if typed.
+  // Blanks, tabs and line breaks at both ends are dropped, and in
+  // hexadecimal a leading "0x", "0X" or "$". What remains must read in the
+  // base of the current mode; it then replaces the number being typed, or
+  // starts a new one (with the lift a first digit would make), and typing
+  // goes on appending to it. In the Overflow state nothing happens.
+  enum class PasteResult { kEntered, kRefused, kLocked };
+  PasteResult Paste(std::string_view text);
+
   bool OverflowFlag() const { return overflow_; }
   bool InputFlag() const { return input_; }
   bool NoLiftFlag() const { return no_lift_; }
@@ -75,6 +89,9 @@ class CalcCore {
   void LiftStack();
   void DropStack();
   void Convert(Register reg, Base from, Base to);
+  // X := text as the start of a new number, or in place of the one being
+  // typed.
+  void StartNumber(std::string_view text);
 
   CalcView& view_;
   bool overflow_ = false;

@@ -24,6 +24,18 @@ class CalcView {
   virtual std::string RegisterText(Register reg) const = 0;
   // Shows `text` in the display of `reg`; later reads give back this text.
   virtual void SetRegisterText(Register reg, std::string_view text) = 0;
+  // The same as setting the text with `text` appended, or cut to its first
+  // `length` characters, or reading its length; a window whose texts can be
+  // long does these without copying the whole text.
+  virtual void AppendRegisterText(Register reg, std::string_view text) {
+    SetRegisterText(reg, RegisterText(reg).append(text));
+  }
+  virtual void TruncateRegisterText(Register reg, std::size_t length) {
+    SetRegisterText(reg, RegisterText(reg).substr(0, length));
+  }
+  virtual std::size_t RegisterLength(Register reg) const {
+    return RegisterText(reg).size();
+  }
   // The mode selector's item index at this moment: 0 "Dec", 1 "Hex", or -1
   // when no item is selected.
   virtual int ModeIndex() const = 0;

@@ -1,5 +1,7 @@
 #include "forms/calc.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -71,6 +73,8 @@ TRPNCalc::TRPNCalc(WindowSettings& settings, QWidget* parent)
     RunHandler([&] { consumed = FormKeyPress(ch); });
     return consumed;
   });
+  new EditKeys(this,
+               [this](EditKey key) { RunHandler([&] { EditKeyPress(key); }); });
   ConnectHandlers();
 
   RunHandler([this] { FormCreate(); });
@@ -150,6 +154,29 @@ bool TRPNCalc::FormKeyPress(QChar ch) {
   return false;
 }
 
+void TRPNCalc::EditKeyPress(EditKey key) {
+  switch (key) {
+    case EditKey::kCopy: {
+      // A selection in a focused display, as a read-only text box copies
+      // it; otherwise X as it shows.
+      const auto* display = qobject_cast<RegisterDisplay*>(focusWidget());
+      const QString selected = display ? display->SelectedText() : QString();
+      QGuiApplication::clipboard()->setText(
+          selected.isEmpty() ? Display(Register::kX)->Text() : selected);
+      break;
+    }
+    case EditKey::kPaste:
+      if (core_.Paste(QGuiApplication::clipboard()->text().toStdString()) ==
+          CalcCore::PasteResult::kRefused) {
+        QApplication::beep();
+      }
+      break;
+    case EditKey::kBackspace:
+      core_.Backspace();
+      break;
+  }
+}
+
 void TRPNCalc::Button1Click(const QPushButton* sender) {
   core_.EnterDigit(sender->text().toStdString());
 }
@@ -190,6 +217,18 @@ std::string TRPNCalc::RegisterText(Register reg) const {
 
 void TRPNCalc::SetRegisterText(Register reg, std::string_view text) {
   Display(reg)->SetText(ToQString(text));
+}
+
+void TRPNCalc::AppendRegisterText(Register reg, std::string_view text) {
+  Display(reg)->Append(ToQString(text));
+}
+
+void TRPNCalc::TruncateRegisterText(Register reg, std::size_t length) {
+  Display(reg)->Truncate(static_cast<qsizetype>(length));
+}
+
+std::size_t TRPNCalc::RegisterLength(Register reg) const {
+  return static_cast<std::size_t>(Display(reg)->Text().size());
 }
 
 void TRPNCalc::SetModeIndex(int index) {

@@ -15,6 +15,7 @@
 
 #include "core/calc_core.h"
 #include "core/calc_view.h"
+#include "platform/edit_keys.h"
 
 class QPushButton;
 
@@ -51,6 +52,9 @@ class TRPNCalc : public QMainWindow, public CalcView {
   // CalcView
   std::string RegisterText(Register reg) const override;
   void SetRegisterText(Register reg, std::string_view text) override;
+  void AppendRegisterText(Register reg, std::string_view text) override;
+  void TruncateRegisterText(Register reg, std::size_t length) override;
+  std::size_t RegisterLength(Register reg) const override;
   int ModeIndex() const override;
   void SetLetterEnabled(int letter, bool enabled) override;
 
@@ -62,6 +66,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void FormDestroy();
   // Sees each typed character before the focused control; true consumes it.
   bool FormKeyPress(QChar ch);
+  // Copy, paste and Backspace, wherever the focus is.
+  void EditKeyPress(EditKey key);
 
   void Button1Click(const QPushButton* sender);
   void ButtonAClick(const QPushButton* sender);

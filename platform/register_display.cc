@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QPalette>
 #include <QTextDocument>
 #include <QTextOption>
@@ -33,10 +34,56 @@ RegisterDisplay::RegisterDisplay(QWidget* parent) : QPlainTextEdit(parent) {
   setAutoFillBackground(true);
 }
 
+namespace {
+
+// More than one line of the display can ever hold, whatever its font: the
+// first line of a longer text is the same as that of this much of it.
+constexpr qsizetype kLaidOut = 512;
+
+}  // namespace
+
 void RegisterDisplay::SetText(const QString& text) {
   if (text == text_) return;
   text_ = text;
-  setPlainText(text);
+  ShowText();
+}
+
+void RegisterDisplay::Append(const QString& text) {
+  text_.append(text);
+  ShowText();
+}
+
+void RegisterDisplay::Truncate(qsizetype length) {
+  if (length >= text_.size()) return;
+  text_.truncate(length);
+  ShowText();
+}
+
+void RegisterDisplay::ShowText() {
+  const QStringView wanted = QStringView(text_).left(kLaidOut);
+  if (wanted == shown_) {
+    // The laid-out beginning is the same: nothing visible changed, but the
+    // display is repainted all the same, as for any new text.
+    viewport()->update();
+    return;
+  }
+  shown_ = wanted.toString();
+  setPlainText(shown_);
+}
+
+QString RegisterDisplay::SelectedText() const {
+  const QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) return QString();
+  qsizetype end = cursor.selectionEnd();
+  // A selection to the end of what is laid out means the end of the text.
+  if (end >= shown_.size()) end = text_.size();
+  return text_.mid(cursor.selectionStart(), end - cursor.selectionStart());
+}
+
+QMimeData* RegisterDisplay::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(SelectedText());
+  return data;
 }
 
 void RegisterDisplay::resizeEvent(QResizeEvent* event) {

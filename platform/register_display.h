@@ -4,6 +4,11 @@
 // scroll bars, white with a sunken border. Text() gives back exactly what
 // SetText() was given. The text can be selected with the mouse or keyboard
 // and copied, as in any read-only field; the display is never a tab stop.
+//
+// A register text has no length limit. Only its beginning, as much as can
+// fill the one visible line many times over, is laid out; appending to or
+// cutting a long text costs the same as for a short one, and a selection
+// that reaches the end of what is laid out copies the text to its real end.
 #ifndef TALLYVANE_PLATFORM_REGISTER_DISPLAY_H_
 #define TALLYVANE_PLATFORM_REGISTER_DISPLAY_H_
 
@@ -21,15 +26,24 @@ class RegisterDisplay : public QPlainTextEdit {
 
   const QString& Text() const { return text_; }
   void SetText(const QString& text);
+  void Append(const QString& text);
+  void Truncate(qsizetype length);
+
+  // The selected part of the text (empty when nothing is selected).
+  QString SelectedText() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   void FitOneLine();
+  // Lays out the beginning of the text anew where it changed.
+  void ShowText();
 
   QString text_;
+  QString shown_;  // the beginning of text_ that the document holds
 };
 
 }  // namespace tallyvane

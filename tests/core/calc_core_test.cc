@@ -22,7 +22,8 @@ class CalcCoreTest : public testing::Test {
 
   // Plays keys as the window would: "0".."9", "A".."F", "a".."f" are digits;
   // "ENT", "CLR", "XY", "+", "-", "*", "/"; "DEC", "HEX" and "NONE" set the
-  // mode index (the first two running the mode switch as a click would).
+  // mode index (the first two running the mode switch as a click would);
+  // "BS" is Backspace and "V:text" pastes text (counting refusals).
   void Keys(std::initializer_list<const char*> keys) {
     for (const std::string key : keys) {
       if (key == "ENT") {
@@ -44,6 +45,12 @@ class CalcCoreTest : public testing::Test {
         core.ChangeMode();
       } else if (key == "NONE") {
         view.mode = -1;
+      } else if (key == "BS") {
+        core.Backspace();
+      } else if (key.rfind("V:", 0) == 0) {
+        if (core.Paste(key.substr(2)) == CalcCore::PasteResult::kRefused) {
+          ++refused;
+        }
       } else {
         for (const char c : key) core.EnterDigit(std::string(1, c));
       }
@@ -60,6 +67,7 @@ class CalcCoreTest : public testing::Test {
 
   FakeView view;
   CalcCore core{view};
+  int refused = 0;
 };
 
 TEST_F(CalcCoreTest, ResetClearsFlagsAndRegisters) {
@@ -273,6 +281,120 @@ INSTANTIATE_TEST_SUITE_P(
                  {"10", "0", "0", "0"},
                  "---"}),
     SequenceName);
+
+struct EditCase {
+  const char* name;
+  std::vector<const char*> keys;
+  Regs regs;
+  const char* flags;
+  int refused;  // pastes that changed nothing and ring the bell
+};
+
+class EditTest : public CalcCoreTest,
+                 public testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditTest, EndsInState) {
+  const EditCase& c = GetParam();
+  for (const char* key : c.keys) Keys({key});
+  EXPECT_EQ(view.regs, c.regs);
+  EXPECT_EQ(Flags(), c.flags);
+  EXPECT_EQ(refused, c.refused);
+}
+
+// Paste by mode and state, and Backspace while typing, after an operation
+// and in Overflow. Each starts from a new window in Hex.
+INSTANTIATE_TEST_SUITE_P(
+    PasteAndBackspace, EditTest,
+    testing::Values(EditCase{"PasteLiftsLikeADigit",
+                             {"DEC", "7", "ENT", "8", "+", "V:42"},
+                             {"42", "15", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"PasteAfterEntOverwrites",
+                             {"DEC", "7", "ENT", "V:42"},
+                             {"42", "7", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"PasteReplacesTheTypedNumber",
+                             {"DEC", "12", "V:34"},
+                             {"34", "0", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"TypingAppendsToThePaste",
+                             {"DEC", "V: \t-12\r\n", "5"},
+                             {"-125", "0", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"DecimalSignAndZerosKeptAsPasted",
+                             {"DEC", "V:+007", "ENT"},
+                             {"7", "7", "0", "0"},
+                             "--N",
+                             0},
+                    EditCase{"HexPrefixesDropped",
+                             {"V:0xff", "ENT", "V:$1a", "ENT", "V:0X0b"},
+                             {"0b", "1A", "FF", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"HexLowerCaseKeptUntilEnt",
+                             {"V:\ndeadBEEF\n", "ENT"},
+                             {"DEADBEEF", "DEADBEEF", "0", "0"},
+                             "--N",
+                             0},
+                    EditCase{"NoModeReadsHex",
+                             {"NONE", "V:fF"},
+                             {"fF", "0", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"RefusedTextsChangeNothing",
+                             {"DEC", "12", "V:ab", "V:12 34", "V:", "V: \n",
+                              "V:0x10", "V:2147483648", "V:1.5"},
+                             {"12", "0", "0", "0"},
+                             "-I-",
+                             7},
+                    EditCase{
+                        "RefusedHexTexts",
+                        {"V:100000000", "V:-1", "V:0x", "V:$", "V:x10", "V:g"},
+                        {"0", "0", "0", "0"},
+                        "---",
+                        6},
+                    EditCase{"PasteInOverflowDoesNothing",
+                             {"DEC", "99999999999", "ENT", "V:5", "V:abc"},
+                             {"Overflow", "0", "0", "0"},
+                             "OI-",
+                             0},
+                    EditCase{"BackspaceRemovesTheLastCharacter",
+                             {"DEC", "123", "BS", "BS", "4"},
+                             {"14", "0", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"BackspaceOfTheOnlyCharacterActsAsClear",
+                             {"DEC", "7", "ENT", "5", "BS", "3"},
+                             {"3", "7", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"BackspaceAfterTheLastCharacterLeavesZero",
+                             {"DEC", "7", "ENT", "5", "BS"},
+                             {"0", "7", "0", "0"},
+                             "--N",
+                             0},
+                    EditCase{"BackspaceOnAPaste",
+                             {"V:abc", "BS"},
+                             {"ab", "0", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"BackspaceAfterAnOperationDoesNothing",
+                             {"DEC", "7", "ENT", "2", "+", "BS"},
+                             {"9", "0", "0", "0"},
+                             "---",
+                             0},
+                    EditCase{"BackspaceInOverflowDoesNothing",
+                             {"DEC", "99999999999", "ENT", "BS"},
+                             {"Overflow", "0", "0", "0"},
+                             "OI-",
+                             0}),
+    [](const testing::TestParamInfo<EditCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(CalcCoreTest, NewNumberLosesT) {
   view.regs = {"1", "2", "3", "4"};

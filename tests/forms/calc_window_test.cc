@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -361,10 +362,103 @@ TEST_F(CalcWindowTest, DisplaysAreSelectableButReadOnly) {
   EXPECT_EQ(x->textCursor().selectedText(), "12");
   Type("5");  // digits are still the calculator's
   EXPECT_EQ(x->Text(), "125");
-  Key(Qt::Key_Backspace);
   Key(Qt::Key_Delete);
   EXPECT_EQ(x->Text(), "125");
-  EXPECT_EQ(x->toPlainText(), "125");
+  Key(Qt::Key_Backspace);  // and so is Backspace
+  EXPECT_EQ(x->Text(), "12");
+  EXPECT_EQ(x->toPlainText(), "12");
+}
+
+TEST_F(CalcWindowTest, CopyTakesXAsItShows) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  struct Step {
+    const char* keys;  // typed, then Ctrl+C or Ctrl+Insert
+    bool insert;
+    const char* copied;
+    const char* stack;
+  };
+  const Step steps[] = {
+      {"0a", false, "0a", "0a 0 0 0"},  // while typing
+      {"\r", true, "A", "A A 0 0"},     // canonical after ENT
+      {"5+", false, "F", "F 0 0 0"},    // after an operation
+      {"123456789\r", true, "Overflow", "Overflow F 0 0"},  // Overflow
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.keys);
+    clipboard->setText("before");
+    Type(step.keys);
+    const bool overflow_before = calc_->Core().OverflowFlag();
+    const bool input_before = calc_->Core().InputFlag();
+    if (step.insert) {
+      Key(Qt::Key_Insert, Qt::ControlModifier);
+    } else {
+      Key(Qt::Key_C, Qt::ControlModifier);
+    }
+    EXPECT_EQ(clipboard->text(), step.copied);
+    EXPECT_EQ(Stack(), step.stack);
+    EXPECT_EQ(calc_->Core().OverflowFlag(), overflow_before);
+    EXPECT_EQ(calc_->Core().InputFlag(), input_before);
+  }
+}
+
+TEST_F(CalcWindowTest, CopyTakesTheSelectionOfAFocusedDisplay) {
+  Type("12\r34");
+  RegisterDisplay* y = Display("Y");
+  QTest::mouseClick(y->viewport(), Qt::LeftButton);
+  ASSERT_EQ(Focused(), "Y");
+  Key(Qt::Key_C, Qt::ControlModifier);  // nothing selected: X
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "34");
+  y->selectAll();
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
+}
+
+TEST_F(CalcWindowTest, PasteEntersANumberFromTheClipboard) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText("  0x1f\n");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Stack(), "1f 0 0 0");
+  Type("2");  // typing goes on after the pasted text
+  EXPECT_EQ(Stack(), "1f2 0 0 0");
+  clipboard->setText("$ff");
+  Key(Qt::Key_Insert, Qt::ShiftModifier);  // replaces the typed number
+  EXPECT_EQ(Stack(), "ff 0 0 0");
+  for (const char* refused : {"12 34", "123456789", "", "g"}) {
+    clipboard->setText(refused);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Stack(), "ff 0 0 0") << refused;
+  }
+  SelectDec();
+  clipboard->setText("ff");  // letters do not read in Dec
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Stack(), "255 0 0 0");
+  clipboard->setText("-42");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  Button("ButtonEnt")->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Stack(), "-42 -42 0 0");
+}
+
+TEST_F(CalcWindowTest, AMegabyteNumberIsOnePasteAndReadsWhole) {
+  SelectDec();
+  std::string digits(1 << 20, '0');
+  digits.back() = '7';
+  QGuiApplication::clipboard()->setText(QString::fromStdString(digits));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  RegisterDisplay* x = Display("X");
+  EXPECT_EQ(x->Text().size(), 1 << 20);
+  EXPECT_LT(x->toPlainText().size(), 4096);  // only the beginning laid out
+  Type("1");
+  EXPECT_EQ(x->Text().size(), (1 << 20) + 1);
+  Key(Qt::Key_Backspace);
+  // Select all and copy: the whole text, not just what is laid out.
+  x->setFocus();
+  x->selectAll();
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), digits);
+  Button("ButtonEnt")->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Stack(), "7 7 0 0");
 }
 
 TEST_F(CalcWindowTest, AboutBoxIsModalAndTakesTopmostAway) {

@@ -1,0 +1,63 @@
+#include "platform/edit_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWidget>
+#include <optional>
+
+#include "platform/key_target.h"
+
+namespace tallyvane {
+
+namespace {
+
+std::optional<EditKey> EditKeyOf(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods =
+      key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+  if (key.matches(QKeySequence::Copy) ||
+      (key.key() == Qt::Key_Insert && mods == Qt::ControlModifier)) {
+    return EditKey::kCopy;
+  }
+  if (key.matches(QKeySequence::Paste) ||
+      (key.key() == Qt::Key_Insert && mods == Qt::ShiftModifier)) {
+    return EditKey::kPaste;
+  }
+  if (key.key() == Qt::Key_Backspace && mods == Qt::NoModifier) {
+    return EditKey::kBackspace;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+EditKeys::EditKeys(QWidget* window, std::function<void(EditKey)> handler)
+    : QObject(window), window_(window), handler_(std::move(handler)) {
+  qApp->installEventFilter(this);
+}
+
+EditKeys::~EditKeys() { qApp->removeEventFilter(this); }
+
+bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) ||
+      !watched->isWidgetType()) {
+    return false;
+  }
+  auto* widget = static_cast<QWidget*>(watched);
+  if (widget->window() != window_ || !IsFirstReceiver(widget)) return false;
+  // A menu bar in keyboard mode owns the keys, as a menu loop would.
+  if (qobject_cast<QMenuBar*>(widget)) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const std::optional<EditKey> edit = EditKeyOf(*key);
+  if (!edit) return false;
+  if (type == QEvent::ShortcutOverride) {
+    // Ours, not a shortcut's: let it arrive as a key press.
+    key->accept();
+    return true;
+  }
+  handler_(*edit);
+  return true;
+}
+
+}  // namespace tallyvane
