@@ -26,14 +26,8 @@ QFont PixelFont(const QString& family, QFont::StyleHint hint) {
 }  // namespace
 
 void InstallFontSubstitutes() {
-  QFont::insertSubstitutions(
-      FormFamily(),
-      {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-       QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
-  QFont::insertSubstitutions(
-      DisplayFamily(),
-      {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-       QStringLiteral("Noto Sans Mono"), QStringLiteral("Monospace")});
+  QFont::insertSubstitutions(FormFamily(), FormFontSubstitutes());
+  QFont::insertSubstitutions(DisplayFamily(), DisplayFontSubstitutes());
 }
 
 QFont FormFont() { return PixelFont(FormFamily(), QFont::SansSerif); }

@@ -8,6 +8,7 @@
 #define TALLYVANE_PLATFORM_FONTS_H_
 
 #include <QFont>
+#include <QStringList>
 
 namespace tallyvane {
 
@@ -16,6 +17,10 @@ void InstallFontSubstitutes();
 
 QFont FormFont();     // "ＭＳ Ｐゴシック", 12 px
 QFont DisplayFont();  // "FixedSys", 12 px
+
+// The look-alikes, first choice first, of the system the program runs on.
+QStringList FormFontSubstitutes();
+QStringList DisplayFontSubstitutes();
 
 }  // namespace tallyvane
 

@@ -11,7 +11,9 @@ cache_root=${1:-${XDG_CACHE_HOME:-$HOME/.cache}/tallyvane}
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 2 ] && jobs=2
 
-key=$(cat "$0" "$here/mingw-w64.cmake" | sha256sum | cut -c1-16)
+# The recipe's name: change it whenever what this script builds changes, so
+# that machines build the new recipe instead of using an old result.
+key=qt6.4.2-mingw-r1
 prefix="$cache_root/qt6-win64-$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -48,6 +50,15 @@ if [ ! -d src ]; then
   rm -rf fetch
 fi
 
+# Debian's source leaves out the Wintab header (its licence permits no
+# changes), so the Windows plugin is built without graphics-tablet input,
+# which a calculator does not use; only that plugin's sources are touched.
+plugin=src/src/plugins/platforms/windows
+sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' \
+  "$plugin/CMakeLists.txt"
+grep -rl 'QT_CONFIG(tabletevent)' "$plugin" | xargs -r sed -i \
+  's/QT_CONFIG(tabletevent)/0 \/\* no Wintab \*\//'
+
 host_cmake=$(dirname "$(dirname "$(readlink -f \
   /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6Config.cmake)")")
 
@@ -75,6 +86,6 @@ if [ ! -f build/build.ninja ]; then
 fi
 cmake --build build -j "$jobs"
 rm -rf "$prefix"
-cmake --install build >/dev/null
+cmake --install build --prefix "$prefix" >/dev/null
 touch "$prefix/.complete"
 echo "$prefix"

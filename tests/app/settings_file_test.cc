@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
 
 #include "forms/calc.h"
+#include "platform/profile_io.h"
 #include "platform/register_display.h"
 #include "tests/support/modal_watcher.h"
 #include "tests/support/qt_printers.h"
@@ -103,7 +105,9 @@ TEST_F(SettingsWindowTest, NoFileGivesTheDesignStateAndIsWrittenAtExit) {
   EXPECT_TRUE(Button("ButtonA")->isEnabled());
   EXPECT_TRUE(folder_.Names().empty());  // reading creates nothing
   Close();
-  EXPECT_EQ(Ini(), "[Form]\nTop=110\nLeft=205\nMode=1\n");
+  // New files get the system's own line ending.
+  const std::string nl(NativeNewLine());
+  EXPECT_EQ(Ini(), "[Form]" + nl + "Top=110" + nl + "Left=205" + nl + "Mode=1" + nl);
 }
 
 TEST_F(SettingsWindowTest, StoredPositionAndDecModeSurviveARestart) {
@@ -214,7 +218,8 @@ TEST_F(SettingsWindowTest, ReadOnlyFolderShowsTheWriteErrorAndGoesOn) {
   ASSERT_EQ(watcher.Seen().size(), 1u);  // stops at the first key
   EXPECT_EQ(watcher.Seen()[0].title, "Tallyvane");
   EXPECT_EQ(watcher.Seen()[0].text,
-            QString::fromStdString(IniPath()) + " に書き込めません.");
+            QDir::toNativeSeparators(QString::fromStdString(IniPath())) +
+                " に書き込めません.");
   EXPECT_EQ(watcher.Seen()[0].icon, QMessageBox::Critical);
   EXPECT_EQ(Ini(), "[Form]\nTop=50\n");
 }

@@ -1,0 +1,32 @@
+# Windows builds: every program lands in <build>/bin beside the DLLs it
+# loads (Qt, its plugins and the mingw runtime), so the tests and the program
+# run there under wine, and the release zip is that folder's program part.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+get_filename_component(TALLYVANE_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+  OUTPUT_VARIABLE libstdcxx_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libgcc_s_seh-1.dll
+  OUTPUT_VARIABLE libgcc_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+find_file(TALLYVANE_WINPTHREAD_DLL libwinpthread-1.dll
+  PATHS /usr/x86_64-w64-mingw32/lib NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+set(TALLYVANE_RUNTIME_DLLS
+  ${TALLYVANE_QT_PREFIX}/bin/Qt6Core.dll
+  ${TALLYVANE_QT_PREFIX}/bin/Qt6Gui.dll
+  ${TALLYVANE_QT_PREFIX}/bin/Qt6Widgets.dll
+  ${libstdcxx_dll} ${libgcc_dll} ${TALLYVANE_WINPTHREAD_DLL})
+file(COPY ${TALLYVANE_RUNTIME_DLLS} ${TALLYVANE_QT_PREFIX}/bin/Qt6Test.dll
+  DESTINATION ${CMAKE_BINARY_DIR}/bin)
+file(COPY ${TALLYVANE_QT_PREFIX}/plugins/platforms/qwindows.dll
+  ${TALLYVANE_QT_PREFIX}/plugins/platforms/qoffscreen.dll
+  DESTINATION ${CMAKE_BINARY_DIR}/bin/platforms)
+file(COPY ${TALLYVANE_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll
+  DESTINATION ${CMAKE_BINARY_DIR}/bin/styles)
+
+# The release: the program and what it loads, nothing for the tests.
+install(FILES ${TALLYVANE_RUNTIME_DLLS} DESTINATION .)
+install(FILES ${TALLYVANE_QT_PREFIX}/plugins/platforms/qwindows.dll
+  DESTINATION platforms)
+install(FILES ${TALLYVANE_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll
+  DESTINATION styles)
