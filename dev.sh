@@ -6,6 +6,10 @@
 #   ./dev.sh asan    the tests again in an AddressSanitizer + UBSan build
 #   ./dev.sh fuzz    the libFuzzer targets for a bounded time (FUZZ_SECONDS)
 #   ./dev.sh bench   the benchmarks (BENCH_RUNS start-ups, 10 by default)
+#   ./dev.sh windows the Windows release zip in dist/ (Qt for Windows is
+#                    built once from Debian's source and cached)
+#   ./dev.sh windows-test  the Windows build's tests under wine
+#   ./dev.sh deb     the Debian package in dist/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,7 +19,12 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
 TEST_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils
   appstream dbus at-spi2-core python3-pyatspi)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev)
+BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev xclip)
+WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine64 zip
+  xvfb openbox xdotool x11-utils imagemagick fonts-ipafont-gothic)
+DEB_PACKAGES=(dpkg-dev file lintian)
+VERSION=$(sed -n 's/^project(Tallyvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 2 ] && jobs=2
@@ -82,8 +91,38 @@ case "${1:-}" in
     build/bench/bench/number_text_bench
     bench/startup_bench.sh build/bench "${BENCH_RUNS:-10}"
     ;;
+  windows)
+    ensure_packages "${WINDOWS_PACKAGES[@]}"
+    TALLYVANE_QT_WINDOWS=$(windows/build_qt.sh | tail -n1)
+    export TALLYVANE_QT_WINDOWS
+    build windows
+    stage=build/windows/stage
+    rm -rf "$stage" && mkdir -p dist
+    cmake --install build/windows --prefix "$stage/Tallyvane-$VERSION-win64" \
+      >/dev/null
+    zip="dist/Tallyvane-$VERSION-win64.zip"
+    rm -f "$zip"
+    (cd "$stage" && zip -qr9 "../../../$zip" "Tallyvane-$VERSION-win64")
+    echo "Wrote $zip"
+    ;;
+  windows-test)
+    "$0" windows
+    TALLYVANE_QT_WINDOWS=$(windows/build_qt.sh | tail -n1)
+    export TALLYVANE_QT_WINDOWS
+    ctest --preset windows -j "$jobs"
+    windows/real_window_test.sh "dist/Tallyvane-$VERSION-win64.zip" \
+      build/windows/artifacts
+    ;;
+  deb)
+    ensure_packages "${BUILD_PACKAGES[@]}" "${DEB_PACKAGES[@]}"
+    build deb
+    mkdir -p dist
+    (cd build/deb && cpack -G DEB >/dev/null)
+    cp build/deb/tallyvane_*_amd64.deb dist/
+    ls dist/tallyvane_*_amd64.deb
+    ;;
   *)
-    sed -n '2,9p' "$0"
+    sed -n '2,13p' "$0"
     exit 2
     ;;
 esac

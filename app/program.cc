@@ -50,7 +50,7 @@ extern "C" int TallyvaneRunProgram(int argc, char* argv[]) {
   InstallFontSubstitutes();
   QuitOnShutdownSignals(SaveSettingsNow);
 
-  SettingsFile settings(SettingsFile::PathBesideProgram());
+  SettingsFile settings(SettingsFile::DefaultPath());
   auto calc = std::make_unique<TRPNCalc>(settings);
   auto about = std::make_unique<TAboutBox>();
   calc->SetAboutBox(about.get());

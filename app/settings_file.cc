@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
 #include <string>
@@ -90,6 +91,17 @@ SettingsWriteError::SettingsWriteError(const QString& path)
           (QDir::toNativeSeparators(path) + QStringLiteral(" に書き込めません"))
               .toStdString()) {}
 
+QString SettingsFile::DefaultPath() {
+  if constexpr (TALLYVANE_SETTINGS_IN_CONFIG_HOME) return PathInConfigHome();
+  return PathBesideProgram();
+}
+
+QString SettingsFile::PathInConfigHome() {
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.config";
+  return base + QStringLiteral("/tallyvane/tallyvane.ini");
+}
+
 QString SettingsFile::PathBesideProgram() {
   return SettingsPathFor(QCoreApplication::applicationFilePath());
 }
@@ -108,6 +120,8 @@ void SettingsFile::Load(TRPNCalc& window) {
 }
 
 void SettingsFile::Save(const TRPNCalc& window) {
+  // A configuration folder may not exist yet; the program's own always does.
+  QDir().mkpath(QFileInfo(path_).absolutePath());
   ProfileFile ini(QFile(path_).filesystemFileName());
   if (PositionIsKnown()) {
     WriteInteger(ini, "Top", window.y(), path_);

@@ -34,9 +34,16 @@ class SettingsFile : public WindowSettings {
  public:
   explicit SettingsFile(QString path) : path_(std::move(path)) {}
 
+  // Where this build keeps the settings: beside the program, or (in the
+  // Debian package, installed where no user can write) in the user's
+  // configuration folder.
+  static QString DefaultPath();
   // The settings path of the running program, from the real file of the
   // program as the system reports it.
   static QString PathBesideProgram();
+  // $XDG_CONFIG_HOME/tallyvane/tallyvane.ini, or ~/.config/... where that
+  // variable is unset or not an absolute path.
+  static QString PathInConfigHome();
 
   const QString& Path() const { return path_; }
 

@@ -6,6 +6,7 @@
 set -uo pipefail
 BUILD=${1:?bench build folder}
 RUNS=${2:-10}
+source "$(dirname "$0")/../tests/xvfb/private_run_user.sh"
 source "$(dirname "$0")/../tests/xvfb/lib.sh" "$BUILD/app/tallyvane" \
   "$BUILD/artifacts"
 

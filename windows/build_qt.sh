@@ -52,12 +52,13 @@ fi
 
 # Debian's source leaves out the Wintab header (its licence permits no
 # changes), so the Windows plugin is built without graphics-tablet input,
-# which a calculator does not use; only that plugin's sources are touched.
-plugin=src/src/plugins/platforms/windows
+# which a calculator does not use; only that plugin's sources (which the
+# Direct2D plugin builds too) are touched.
+plugins=src/src/plugins/platforms
 sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' \
-  "$plugin/CMakeLists.txt"
-grep -rl 'QT_CONFIG(tabletevent)' "$plugin" | xargs -r sed -i \
-  's/QT_CONFIG(tabletevent)/0 \/\* no Wintab \*\//'
+  "$plugins/windows/CMakeLists.txt" "$plugins/direct2d/CMakeLists.txt"
+grep -rl 'QT_CONFIG(tabletevent)' "$plugins/windows" "$plugins/direct2d" |
+  xargs -r sed -i 's/QT_CONFIG(tabletevent)/0 \/\* no Wintab \*\//'
 
 host_cmake=$(dirname "$(dirname "$(readlink -f \
   /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6Config.cmake)")")

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the Debian package on this machine, starts the installed program
+# under Xvfb, closes it, finds the settings file in the user's configuration
+# folder, and removes the package again. Needs root (it installs).
+# Usage: packaging/deb_test.sh DEB ARTIFACT_FOLDER
+DEB=$(readlink -f "${1:?deb}")
+source "$(dirname "$0")/../tests/xvfb/private_run_user.sh"
+source "$(dirname "$0")/../tests/xvfb/lib.sh" /usr/bin/tallyvane "${2:?artifacts}"
+
+if dpkg-query -W tallyvane >/dev/null 2>&1; then
+  echo "FAILED: tallyvane is installed already; remove it first"
+  exit 1
+fi
+check "lintian reports no errors" bash -c \
+  "! lintian --suppress-tags no-manual-page '$DEB' 2>/dev/null | grep -q '^E:'"
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+  "$DEB" >"$WORK/apt-install.log" 2>&1
+check "apt-get installs the package" dpkg-query -W tallyvane
+
+start_x
+export XDG_CONFIG_HOME=$WORK/config
+APP_PID=
+/usr/bin/tallyvane >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
+  head -n1)
+check "the installed program shows its window" test -n "$WIN"
+check "at the design position" equals "$(frame_corner "$WIN")" "205 110"
+import -window root "$ARTIFACTS/deb-calculator.png"
+kill -TERM "$APP_PID"
+wait_exit
+check "exit code 0" equals "$?" 0
+check "settings in the user's configuration folder" equals \
+  "$(cat "$XDG_CONFIG_HOME/tallyvane/tallyvane.ini" 2>/dev/null)" \
+  "$(printf '[Form]\nTop=110\nLeft=205\nMode=1')"
+check "nothing written beside the program" test ! -e /usr/bin/tallyvane.ini
+
+# Without XDG_CONFIG_HOME: ~/.config.
+unset XDG_CONFIG_HOME
+/usr/bin/tallyvane >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' >/dev/null
+kill -TERM "$APP_PID"
+wait_exit
+check "settings in ~/.config by default" test -s "$HOME/.config/tallyvane/tallyvane.ini"
+
+DEBIAN_FRONTEND=noninteractive apt-get remove -y --purge tallyvane \
+  >"$WORK/apt-remove.log" 2>&1
+check "the package is removed" bash -c "! dpkg-query -W tallyvane 2>/dev/null | grep -q ."
+check "no files of it left" bash -c \
+  "[ ! -e /usr/bin/tallyvane ] && [ ! -e /usr/lib/x86_64-linux-gnu/tallyvane ]"
+finish

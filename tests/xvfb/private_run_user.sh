@@ -1,0 +1,16 @@
+# Sourced first by every real-window script, with no arguments, so that it
+# can start the script again with its own arguments.
+# The instance lock lives in /run/user/<uid> (or /tmp/tallyvane-<uid>), the
+# same for every copy of the user's: as root, each test gets a private
+# /run/user of its own, so tests can run side by side and beside a
+# calculator that is already open.
+if [ "$(id -u)" -eq 0 ] && [ -z "${TV_PRIVATE_RUN_USER:-}" ] &&
+  command -v unshare >/dev/null; then
+  export TV_PRIVATE_RUN_USER=1
+  exec unshare --mount --propagation private bash "$0" "$@"
+fi
+if [ -n "${TV_PRIVATE_RUN_USER:-}" ]; then
+  mkdir -p /run/user
+  mount -t tmpfs -o mode=755,size=16m tmpfs /run/user
+  mkdir -m 700 /run/user/0
+fi
