@@ -21,7 +21,8 @@ TEST_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev xclip)
 WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine64 zip
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine64 fonts-wine
+  zip unzip
   xvfb openbox xdotool x11-utils imagemagick fonts-ipafont-gothic)
 DEB_PACKAGES=(dpkg-dev file lintian)
 VERSION=$(sed -n 's/^project(Tallyvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -98,8 +99,11 @@ case "${1:-}" in
     build windows
     stage=build/windows/stage
     rm -rf "$stage" && mkdir -p dist
-    cmake --install build/windows --prefix "$stage/Tallyvane-$VERSION-win64" \
-      >/dev/null
+    cmake --install build/windows --strip \
+      --prefix "$stage/Tallyvane-$VERSION-win64" >/dev/null
+    # The DLLs come with symbols that no user needs.
+    find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip \
+      --strip-unneeded {} +
     zip="dist/Tallyvane-$VERSION-win64.zip"
     rm -f "$zip"
     (cd "$stage" && zip -qr9 "../../../$zip" "Tallyvane-$VERSION-win64")
@@ -109,7 +113,17 @@ case "${1:-}" in
     "$0" windows
     TALLYVANE_QT_WINDOWS=$(windows/build_qt.sh | tail -n1)
     export TALLYVANE_QT_WINDOWS
-    ctest --preset windows -j "$jobs"
+    # The widget tests run on the Windows platform (its offscreen twin has
+    # no fonts), which needs a display under wine.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>build/windows/display \
+      >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s build/windows/display ] && break; sleep 0.05; done
+    status=0
+    DISPLAY=:$(head -n1 build/windows/display) ctest --preset windows -j "$jobs" ||
+      status=$?
+    kill "$xvfb"
+    [ "$status" -eq 0 ] || exit "$status"
     windows/real_window_test.sh "dist/Tallyvane-$VERSION-win64.zip" \
       build/windows/artifacts
     ;;

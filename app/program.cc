@@ -8,6 +8,7 @@
 #include "app/settings_file.h"
 #include "forms/about.h"
 #include "forms/calc.h"
+#include "platform/button_style.h"
 #include "platform/fonts.h"
 #include "platform/shutdown_signals.h"
 #include "platform/window_system.h"
@@ -48,6 +49,7 @@ extern "C" int TallyvaneRunProgram(int argc, char* argv[]) {
   QApplication::setWindowIcon(
       QIcon(QStringLiteral(":/tallyvane/mainicon.png")));
   InstallFontSubstitutes();
+  GiveButtonCaptionsTheirRoom();
   QuitOnShutdownSignals(SaveSettingsNow);
 
   SettingsFile settings(SettingsFile::DefaultPath());

@@ -2,10 +2,13 @@
 //   - the time from exec until its main window is first painted (the first
 //     damage on a top-level window at least 150 x 250 pixels);
 //   - its peak resident memory (VmHWM) shortly after;
+//   - with --paste, the time from a synthetic Ctrl+V until the window is
+//     damaged (the clipboard is the caller's to fill);
 //   - with --keys N, the time from each of N synthetic key presses of "1"
 //     until the window is damaged again (the repaint of X).
-// Prints one line: "startup_ms peak_rss_kb key_median_ms" (key_median_ms is
-// -1 without --keys). The program is then ended with SIGTERM.
+// Prints one line: "startup_ms peak_rss_kb key_median_ms paste_ms"
+// (key_median_ms and paste_ms are -1 when not asked for). The program is then
+// ended with SIGTERM.
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -87,12 +90,52 @@ xcb_keycode_t KeycodeFor(xcb_connection_t* c, xcb_keysym_t sym) {
 
 }  // namespace
 
+// Presses and releases `code` (with Control held when `control` is set),
+// and gives the time until the window is damaged, or -1.
+double TimedPress(xcb_connection_t* c, xcb_damage_damage_t damage,
+                  int damage_base, xcb_keycode_t code, xcb_keycode_t control) {
+  // Drop damage and events from before this press.
+  xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  while (xcb_generic_event_t* e = xcb_poll_for_event(c)) std::free(e);
+  if (control) {
+    xcb_test_fake_input(c, XCB_KEY_PRESS, control, XCB_CURRENT_TIME, XCB_NONE,
+                        0, 0, 0);
+  }
+  const double t = NowMs();
+  xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                      0);
+  xcb_flush(c);
+  double latency = -1;
+  if (xcb_generic_event_t* e =
+          WaitFor(c, damage_base + XCB_DAMAGE_NOTIFY, 2000)) {
+    latency = NowMs() - t;
+    std::free(e);
+  }
+  xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0,
+                      0, 0);
+  if (control) {
+    xcb_test_fake_input(c, XCB_KEY_RELEASE, control, XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
+  }
+  xcb_flush(c);
+  return latency;
+}
+
 int main(int argc, char** argv) {
   int keys = 0;
+  bool paste = false;
   int arg = 1;
-  if (arg + 1 < argc && std::strcmp(argv[arg], "--keys") == 0) {
-    keys = std::atoi(argv[arg + 1]);
-    arg += 2;
+  for (;;) {
+    if (arg + 1 < argc && std::strcmp(argv[arg], "--keys") == 0) {
+      keys = std::atoi(argv[arg + 1]);
+      arg += 2;
+    } else if (arg < argc && std::strcmp(argv[arg], "--paste") == 0) {
+      paste = true;
+      arg += 1;
+    } else {
+      break;
+    }
   }
   if (arg < argc && std::strcmp(argv[arg], "--") == 0) ++arg;
   if (arg >= argc) Fail("usage: paint_probe [--keys N] -- PROGRAM [ARGS]");
@@ -144,29 +187,24 @@ int main(int argc, char** argv) {
   usleep(300 * 1000);  // let it settle before memory and keys
   const long rss = PeakRssKb(pid);
 
+  double paste_ms = -1;
+  if (paste) {
+    const xcb_keycode_t v = KeycodeFor(c, 0x76);        // "v"
+    const xcb_keycode_t control = KeycodeFor(c, 0xffe3);  // Control_L
+    if (!v || !control) Fail("no keycode for Ctrl+V");
+    paste_ms = TimedPress(c, damage, damage_base, v, control);
+    if (paste_ms < 0) Fail("no repaint after Ctrl+V");
+    usleep(300 * 1000);
+  }
+
   double key_median = -1;
   if (keys > 0) {
     const xcb_keycode_t code = KeycodeFor(c, 0x31);  // "1"
     if (!code) Fail("no keycode for 1");
     std::vector<double> latencies;
     for (int i = 0; i < keys; ++i) {
-      // Drop damage and events from before this press.
-      xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
-      std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-      while (xcb_generic_event_t* e = xcb_poll_for_event(c)) std::free(e);
-      const double t = NowMs();
-      xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0,
-                          0, 0);
-      xcb_flush(c);
-      xcb_generic_event_t* e =
-          WaitFor(c, damage_base + XCB_DAMAGE_NOTIFY, 2000);
-      if (e) {
-        latencies.push_back(NowMs() - t);
-        std::free(e);
-      }
-      xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE,
-                          0, 0, 0);
-      xcb_flush(c);
+      const double latency = TimedPress(c, damage, damage_base, code, 0);
+      if (latency >= 0) latencies.push_back(latency);
       usleep(20 * 1000);
     }
     if (latencies.empty()) Fail("no repaint after a key press");
@@ -177,7 +215,7 @@ int main(int argc, char** argv) {
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
-  std::printf("%.1f %ld %.3f\n", first_paint, rss, key_median);
+  std::printf("%.1f %ld %.3f %.3f\n", first_paint, rss, key_median, paste_ms);
   xcb_disconnect(c);
   return 0;
 }

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Start-up time, peak memory and key-press latency of the real calculator
-# window beside a floor (a bare Qt Widgets program with the same controls),
-# measured side by side under Xvfb with openbox.
+# window beside two floors, measured interleaved under Xvfb with openbox:
+#   bare floor: a plain Qt Widgets window with the same controls and Qt's
+#               default fonts (what any such program pays);
+#   floor:      the same with the program's own fonts, icon and layout.
+# Then the long-number figures: key press to repaint of X at 20 and at
+# 200,000 digits, and a 1 MB paste until it shows.
 # Usage: startup_bench.sh BENCH_BUILD_FOLDER [RUNS]
 set -uo pipefail
 BUILD=${1:?bench build folder}
-RUNS=${2:-10}
+RUNS=${2:-11}
 source "$(dirname "$0")/../tests/xvfb/private_run_user.sh"
 source "$(dirname "$0")/../tests/xvfb/lib.sh" "$BUILD/app/tallyvane" \
   "$BUILD/artifacts"
@@ -13,18 +17,23 @@ source "$(dirname "$0")/../tests/xvfb/lib.sh" "$BUILD/app/tallyvane" \
 start_x
 install_program "$WORK/app"
 mkdir -p "$WORK/floor"
-cp "$BUILD/bench/tallyvane_floor" "$WORK/floor/"
+cp "$BUILD/bench/tallyvane_floor" "$BUILD/bench/tallyvane_bare_floor" \
+  "$WORK/floor/"
 PROBE=$BUILD/bench/paint_probe
+BARE=$WORK/floor/tallyvane_bare_floor
+FLOOR=$WORK/floor/tallyvane_floor
+APP_BIN=$WORK/app/tallyvane
 
-# One warm-up each so that both start from a warm file cache.
-"$PROBE" -- "$WORK/floor/tallyvane_floor" >/dev/null
-"$PROBE" -- "$WORK/app/tallyvane" >/dev/null
+# One warm-up each so that all start from a warm file cache.
+for p in "$BARE" "$FLOOR" "$APP_BIN"; do "$PROBE" -- "$p" >/dev/null; done
 
+: >"$WORK/bare.txt"
 : >"$WORK/floor.txt"
 : >"$WORK/app.txt"
 for _ in $(seq "$RUNS"); do
-  "$PROBE" -- "$WORK/floor/tallyvane_floor" >>"$WORK/floor.txt"
-  "$PROBE" --keys 20 -- "$WORK/app/tallyvane" >>"$WORK/app.txt"
+  "$PROBE" -- "$BARE" >>"$WORK/bare.txt"
+  "$PROBE" -- "$FLOOR" >>"$WORK/floor.txt"
+  "$PROBE" --keys 20 -- "$APP_BIN" >>"$WORK/app.txt"
 done
 
 stats() {  # stats FILE COLUMN: median min max
@@ -35,20 +44,57 @@ stats() {  # stats FILE COLUMN: median min max
       printf "%s %s %s", m, v[1], v[NR]
     }'
 }
+read -r bs bs_min bs_max < <(stats "$WORK/bare.txt" 1)
 read -r fs fs_min fs_max < <(stats "$WORK/floor.txt" 1)
 read -r as as_min as_max < <(stats "$WORK/app.txt" 1)
+read -r bm bm_min bm_max < <(stats "$WORK/bare.txt" 2)
 read -r fm fm_min fm_max < <(stats "$WORK/floor.txt" 2)
 read -r am am_min am_max < <(stats "$WORK/app.txt" 2)
 read -r ak ak_min ak_max < <(stats "$WORK/app.txt" 3)
 
-printf '%-26s %10s %10s %10s\n' "($RUNS runs)" median min max
-printf '%-26s %10s %10s %10s\n' "floor start-up (ms)" "$fs" "$fs_min" "$fs_max"
-printf '%-26s %10s %10s %10s\n' "tallyvane start-up (ms)" "$as" "$as_min" "$as_max"
-printf '%-26s %10s %10s %10s\n' "floor peak RSS (KiB)" "$fm" "$fm_min" "$fm_max"
-printf '%-26s %10s %10s %10s\n' "tallyvane peak RSS (KiB)" "$am" "$am_min" "$am_max"
-printf '%-26s %10s %10s %10s\n' "key press to repaint (ms)" "$ak" "$ak_min" "$ak_max"
-awk -v a="$as" -v f="$fs" -v am="$am" -v fm="$fm" -v k="$ak" 'BEGIN {
-  printf "start-up ratio %.2f (goal at most 1.10)\n", a / f
-  printf "peak memory ratio %.2f (goal at most 1.10)\n", am / fm
+row() { printf '%-30s %10s %10s %10s\n' "$@"; }
+row "($RUNS runs, interleaved)" median min max
+row "bare floor start-up (ms)" "$bs" "$bs_min" "$bs_max"
+row "floor start-up (ms)" "$fs" "$fs_min" "$fs_max"
+row "tallyvane start-up (ms)" "$as" "$as_min" "$as_max"
+row "bare floor peak RSS (KiB)" "$bm" "$bm_min" "$bm_max"
+row "floor peak RSS (KiB)" "$fm" "$fm_min" "$fm_max"
+row "tallyvane peak RSS (KiB)" "$am" "$am_min" "$am_max"
+row "key press to repaint (ms)" "$ak" "$ak_min" "$ak_max"
+
+# Long numbers: the clipboard holds a number of N digits (zeros, then 1),
+# pasted with Ctrl+V; then keys are typed onto it.
+digits() { head -c $(($1 - 1)) /dev/zero | tr '\0' '0'; printf 1; }
+paste_run() {  # paste_run N KEYS: one probe line
+  pkill -x xclip 2>/dev/null
+  digits "$1" | xclip -selection clipboard -i
+  "$PROBE" --paste --keys "$2" -- "$APP_BIN"
+}
+: >"$WORK/short.txt"
+: >"$WORK/long.txt"
+: >"$WORK/mega.txt"
+for _ in 1 2 3; do
+  paste_run 20 20 >>"$WORK/short.txt"
+  paste_run 200000 20 >>"$WORK/long.txt"
+  paste_run 1048576 0 >>"$WORK/mega.txt"
+done
+pkill -x xclip 2>/dev/null
+read -r k20 _ < <(stats "$WORK/short.txt" 3)
+read -r k200k _ < <(stats "$WORK/long.txt" 3)
+read -r mp mp_min mp_max < <(stats "$WORK/mega.txt" 4)
+read -r mm _ < <(stats "$WORK/mega.txt" 2)
+row "key at 20 digits (ms)" "$k20" "" ""
+row "key at 200,000 digits (ms)" "$k200k" "" ""
+row "1 MB paste shown (ms)" "$mp" "$mp_min" "$mp_max"
+row "peak RSS after 1 MB (KiB)" "$mm" "" ""
+
+awk -v a="$as" -v f="$fs" -v b="$bs" -v am="$am" -v fm="$fm" -v bm="$bm" \
+  -v k="$ak" -v k20="$k20" -v k200k="$k200k" -v mp="$mp" 'BEGIN {
+  printf "start-up ratio to the floor %.2f\n", a / f
+  printf "start-up ratio to the bare floor %.2f (goal at most 1.05)\n", a / b
+  printf "peak memory ratio to the floor %.2f, to the bare floor %.2f\n", am / fm, am / bm
+  printf "peak memory %.1f MB (goal at most 35 MB)\n", am / 1024
   printf "key press to repaint %.2f ms median (goal at most 2 ms)\n", k
+  printf "key at 200,000 digits / at 20 digits %.2f (goal at most 2)\n", k200k / k20
+  printf "1 MB paste shown in %.1f ms (goal at most 50 ms)\n", mp
 }'

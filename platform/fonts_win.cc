@@ -7,7 +7,7 @@ namespace tallyvane {
 // Windows versions, then what wine and Debian offer.
 QStringList FormFontSubstitutes() {
   return {QStringLiteral("MS PGothic"), QStringLiteral("MS UI Gothic"),
-          QStringLiteral("Meiryo UI"), QStringLiteral("Yu Gothic UI"),
+          QStringLiteral("Meiryo UI"),  QStringLiteral("Yu Gothic UI"),
           QStringLiteral("IPAPGothic"), QStringLiteral("Tahoma")};
 }
 

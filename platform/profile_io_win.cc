@@ -1,6 +1,9 @@
 // Windows: wide paths throughout (any folder name, whatever the ANSI code
-// page), a temporary file beside the settings file, flushed, then put in
-// place with ReplaceFileW, which keeps the old file's attributes and ACL.
+// page), a temporary file beside the settings file, flushed and given the
+// old file's attributes, then put in its place in one step by MoveFileExW
+// with write-through. (ReplaceFileW would keep the old ACL too, but leaves
+// backup files behind where it fails; the file in the program's folder
+// takes the folder's ACL either way.)
 #define _CRT_RAND_S
 #define NOMINMAX
 #include <windows.h>
@@ -95,10 +98,10 @@ ProfileRead ReadOpenFile(HANDLE h, std::string& content) {
 
 ProfileRead ReadPath(const std::wstring& path, std::string& content) {
   content.clear();
-  const Handle h(CreateFileW(
-      path.c_str(), GENERIC_READ,
-      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const Handle h(
+      CreateFileW(path.c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!h.ok()) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
@@ -182,13 +185,9 @@ void RemoveLeftovers(const std::filesystem::path& path) {
 bool PutInPlace(const std::wstring& temp, const std::wstring& path,
                 bool exists) {
   for (int attempt = 0; attempt < 10; ++attempt) {
-    const bool done =
-        exists ? ReplaceFileW(path.c_str(), temp.c_str(), nullptr,
-                              REPLACEFILE_IGNORE_MERGE_ERRORS |
-                                  REPLACEFILE_IGNORE_ACL_ERRORS,
-                              nullptr, nullptr) != 0
-               : MoveFileExW(temp.c_str(), path.c_str(),
-                             MOVEFILE_WRITE_THROUGH) != 0;
+    const DWORD flags =
+        MOVEFILE_WRITE_THROUGH | (exists ? MOVEFILE_REPLACE_EXISTING : 0);
+    const bool done = MoveFileExW(temp.c_str(), path.c_str(), flags) != 0;
     if (done) return true;
     const DWORD error = GetLastError();
     if (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION &&
@@ -210,8 +209,9 @@ bool TryUpdate(const std::filesystem::path& file,
   std::string old;
   if (before.exists) {
     // A read-only file, a folder or a device is not ours to replace.
-    if (before.attributes & (FILE_ATTRIBUTE_READONLY |
-                             FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
+    if (before.attributes &
+        (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY |
+         FILE_ATTRIBUTE_DEVICE)) {
       return false;
     }
     // Never write over content that could not be read: it would be lost.
@@ -226,6 +226,10 @@ bool TryUpdate(const std::filesystem::path& file,
   bool ok = WriteAll(out.get(), content) && FlushFileBuffers(out.get()) != 0;
   // Closed before it is moved or removed.
   ok = out.Close() && ok;
+  if (ok && before.exists) {
+    // Hidden, archive and the like, as the old file had them.
+    SetFileAttributesW(temp.c_str(), before.attributes);
+  }
   if (ok) {
     changed = !(StateOf(path) == before);
     ok = !changed && PutInPlace(temp, path, before.exists);

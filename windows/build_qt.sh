@@ -57,8 +57,8 @@ fi
 plugins=src/src/plugins/platforms
 sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' \
   "$plugins/windows/CMakeLists.txt" "$plugins/direct2d/CMakeLists.txt"
-grep -rl 'QT_CONFIG(tabletevent)' "$plugins/windows" "$plugins/direct2d" |
-  xargs -r sed -i 's/QT_CONFIG(tabletevent)/0 \/\* no Wintab \*\//'
+{ grep -rl 'QT_CONFIG(tabletevent)' "$plugins/windows" "$plugins/direct2d" ||
+  true; } | xargs -r sed -i 's/QT_CONFIG(tabletevent)/0 \/\* no Wintab \*\//'
 
 host_cmake=$(dirname "$(dirname "$(readlink -f \
   /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6Config.cmake)")")
@@ -89,4 +89,5 @@ cmake --build build -j "$jobs"
 rm -rf "$prefix"
 cmake --install build --prefix "$prefix" >/dev/null
 touch "$prefix/.complete"
+rm -rf "$work"  # the sources and objects are not needed again
 echo "$prefix"

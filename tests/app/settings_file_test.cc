@@ -107,7 +107,8 @@ TEST_F(SettingsWindowTest, NoFileGivesTheDesignStateAndIsWrittenAtExit) {
   Close();
   // New files get the system's own line ending.
   const std::string nl(NativeNewLine());
-  EXPECT_EQ(Ini(), "[Form]" + nl + "Top=110" + nl + "Left=205" + nl + "Mode=1" + nl);
+  EXPECT_EQ(Ini(),
+            "[Form]" + nl + "Top=110" + nl + "Left=205" + nl + "Mode=1" + nl);
 }
 
 TEST_F(SettingsWindowTest, StoredPositionAndDecModeSurviveARestart) {

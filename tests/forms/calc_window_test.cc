@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -121,6 +123,19 @@ TEST_F(CalcWindowTest, StartsAsDesigned) {
     EXPECT_EQ(Display(d)->accessibleName(), d);
     EXPECT_EQ(Display(d)->size(), QSize(105, 25));
     EXPECT_TRUE(Display(d)->isReadOnly());
+  }
+}
+
+TEST_F(CalcWindowTest, EveryCaptionFitsItsButton) {
+  for (QPushButton* b : calc_->findChildren<QPushButton*>()) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const QRect room =
+        b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), room.width())
+        << b->objectName().toStdString() << " in "
+        << QFontInfo(b->font()).family().toStdString() << " " << room.width();
   }
 }
 

@@ -1,14 +1,15 @@
 // The profile file on Windows: wide paths (folder names that no ANSI code
 // page spells), a file held open by another program, leftovers of killed
 // writes, and the system's own line ending for new files.
-#include <windows.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "platform/profile_file.h"
 #include "platform/profile_io.h"
@@ -33,8 +34,7 @@ class ProfileFileWinTest : public testing::Test {
     std::random_device random;
     // Japanese, Greek and an emoji: no single code page has them all.
     folder_ = fs::temp_directory_path() /
-              (L"tv\u8a2d\u5b9a\u03a9\U0001F600." +
-               std::to_wstring(random()));
+              (L"tv\u8a2d\u5b9a\u03a9\U0001F600." + std::to_wstring(random()));
     ASSERT_TRUE(fs::create_directories(folder_));
   }
   void TearDown() override {
@@ -79,15 +79,20 @@ TEST_F(ProfileFileWinTest, AFileHeldOpenByAnotherProgram) {
     EXPECT_EQ(Names(), std::vector<std::wstring>{L"t.ini"});
   }
   {
-    // Held the way readers that share everything hold it: written.
-    HANDLE held = CreateFileW(
-        path.c_str(), GENERIC_READ,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Held for a moment, as a virus scanner or an indexer holds it: the
+    // write waits for it and goes through.
+    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread scanner([held] {
+      Sleep(100);
+      CloseHandle(held);
+    });
     EXPECT_TRUE(ProfileFile(path).WriteString("Form", "Top", "3"));
-    CloseHandle(held);
+    scanner.join();
     EXPECT_EQ(ReadAll(path), "[Form]\r\nTop=3\r\n");
+    EXPECT_EQ(Names(), std::vector<std::wstring>{L"t.ini"});
   }
 }
 

@@ -1,8 +1,8 @@
 // The named mutex: held by another thread it is refused; abandoned (its
 // owner ended without releasing it) it is refused too, as any wait result
 // but success ends a copy of the program.
-#include <windows.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 #include <thread>

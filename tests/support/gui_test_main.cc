@@ -1,17 +1,24 @@
-// The main of every widget test: Qt's offscreen platform, the program's
-// fonts and title, then GoogleTest.
+// The main of every widget test: Qt's offscreen platform on Linux (the
+// Windows build's tests run on the Windows platform under wine, as the
+// offscreen twin there has no fonts), the program's fonts and title, then
+// GoogleTest.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QByteArray>
 
+#include "platform/button_style.h"
 #include "platform/fonts.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  const QByteArray platform = TALLYVANE_TEST_QPA_PLATFORM;
+  if (!platform.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", platform);
+  }
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tallyvane"));
   tallyvane::InstallFontSubstitutes();
+  tallyvane::GiveButtonCaptionsTheirRoom();
   return RUN_ALL_TESTS();
 }

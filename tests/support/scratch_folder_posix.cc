@@ -1,5 +1,3 @@
-#include "tests/support/scratch_folder.h"
-
 #include <dirent.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -11,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "tests/support/scratch_folder.h"
 
 namespace tallyvane {
 

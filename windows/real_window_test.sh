@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The Windows release under wine on Xvfb with openbox, unpacked into a
+# folder whose name no single code page spells: the window appears titled
+# "Tallyvane" at the design position, a second copy ends at once with 0 and
+# no second window, and closing it writes tallyvane.ini beside the exe with
+# CRLF line endings. Screenshots land in the artifact folder.
+# Usage: windows/real_window_test.sh ZIP ARTIFACT_FOLDER
+ZIP=$(readlink -f "${1:?zip}")
+source "$(dirname "$0")/../tests/xvfb/private_run_user.sh"
+source "$(dirname "$0")/../tests/xvfb/lib.sh" "$ZIP" "${2:?artifacts}"
+
+# The same wine prefix as the Windows tests (lib.sh points HOME elsewhere).
+export WINEPREFIX=${WINEPREFIX:-$(getent passwd "$(id -u)" | cut -d: -f6)/.cache/tallyvane/wine}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
+
+start_x
+# Wine's own first-run set-up, once per prefix, before anything is timed.
+"$WINE" wineboot --init >/dev/null 2>&1
+"$(dirname "$WINE")/wineserver" -w 2>/dev/null
+
+DIR="$WORK/ツール Ωmega"
+mkdir -p "$DIR"
+(cd "$DIR" && unzip -q "$ZIP")
+EXE=$(ls "$DIR"/*/tallyvane.exe)
+FOLDER=$(dirname "$EXE")
+
+"$WINE" "$EXE" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+# Polled rather than waited for: wine creates and drops helper windows while
+# it starts, which can end a waiting search with an X error.
+WIN=
+for _ in $(seq 240); do
+  WIN=$(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null | head -n1)
+  [ -n "$WIN" ] && break
+  sleep 0.25
+done
+if [ -z "$WIN" ]; then
+  echo "FAILED: the window did not appear"
+  sed 's/^/  app: /' "$WORK/app.log"
+  exit 1
+fi
+sleep 1
+check "window titled Tallyvane" equals "$(xdotool getwindowname "$WIN")" Tallyvane
+# Wine places the Windows frame (which the program positions) a pixel or two
+# off the window manager's frame; the exact position shows in the file.
+near() {  # near "X Y" "X0 Y0": within 4 pixels each way
+  local x y x0 y0
+  read -r x y <<<"$1"
+  read -r x0 y0 <<<"$2"
+  [ $((x > x0 ? x - x0 : x0 - x)) -le 4 ] && [ $((y > y0 ? y - y0 : y0 - y)) -le 4 ] ||
+    { echo "  got '$1', expected near '$2'"; false; }
+}
+check "frame at the design position" near "$(frame_corner "$WIN")" "205 110"
+check "kept above other windows" is_above "$WIN"
+import -window root "$ARTIFACTS/windows-calculator.png"
+
+start=$(date +%s%N)
+timeout 30 "$WINE" "$EXE" >/dev/null 2>&1
+rc=$?
+elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+check "second copy exits 0 (${elapsed_ms} ms)" equals "$rc" 0
+check "still one calculator window" equals \
+  "$(xdotool search --onlyvisible --name '^Tallyvane$' | wc -l)" 1
+
+# Typed digits reach the window.
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+xdotool type --delay 50 12
+xdotool key Return
+sleep 0.5
+import -window root "$ARTIFACTS/windows-typed.png"
+
+# Closing from the menu: File > Exit.
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+xdotool key --clearmodifiers alt+f
+sleep 0.5
+xdotool key x
+wait_exit
+check "exit code 0 after File > Exit" equals "$?" 0
+check "settings written beside the exe with CRLF" equals \
+  "$(od -An -c "$FOLDER/tallyvane.ini" 2>/dev/null | tr -s ' ' | tr -d '\n')" \
+  "$(printf '[Form]\r\nTop=110\r\nLeft=205\r\nMode=1\r\n' | od -An -c | tr -s ' ' | tr -d '\n')"
+"$(dirname "$WINE")/wineserver" -k 2>/dev/null
+finish
