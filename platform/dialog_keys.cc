@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -52,16 +51,9 @@ bool DialogKeys::Move(int from, int step, bool tab_stops_only) {
 }
 
 bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) ||
-      !watched->isWidgetType()) {
-    return false;
-  }
-  auto* widget = static_cast<QWidget*>(watched);
-  if (widget->window() != window_ || !IsFirstReceiver(widget)) return false;
-  // A menu bar in keyboard mode owns the keys, as a menu loop would.
-  if (qobject_cast<QMenuBar*>(widget)) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
+  const QKeyEvent* key = WindowKeyEvent(window_, watched, event);
+  if (!key) return false;
+  const QEvent::Type type = key->type();
   const Qt::KeyboardModifiers mods =
       key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   if (mods != Qt::NoModifier) return false;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QWidget>
 #include <optional>
 
@@ -39,19 +38,11 @@ EditKeys::EditKeys(QWidget* window, std::function<void(EditKey)> handler)
 EditKeys::~EditKeys() { qApp->removeEventFilter(this); }
 
 bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) ||
-      !watched->isWidgetType()) {
-    return false;
-  }
-  auto* widget = static_cast<QWidget*>(watched);
-  if (widget->window() != window_ || !IsFirstReceiver(widget)) return false;
-  // A menu bar in keyboard mode owns the keys, as a menu loop would.
-  if (qobject_cast<QMenuBar*>(widget)) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
+  QKeyEvent* key = WindowKeyEvent(window_, watched, event);
+  if (!key) return false;
   const std::optional<EditKey> edit = EditKeyOf(*key);
   if (!edit) return false;
-  if (type == QEvent::ShortcutOverride) {
+  if (key->type() == QEvent::ShortcutOverride) {
     // Ours, not a shortcut's: let it arrive as a key press.
     key->accept();
     return true;

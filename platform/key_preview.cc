@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QWidget>
 
 #include "platform/key_target.h"
@@ -17,16 +16,10 @@ KeyPreview::KeyPreview(QWidget* window, std::function<bool(QChar)> handler)
 KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
-    return false;
-  }
   // Key events are delivered to the focus widget first; seeing them there,
   // before it handles them, is the preview.
-  auto* widget = static_cast<QWidget*>(watched);
-  if (widget->window() != window_ || !IsFirstReceiver(widget)) return false;
-  // A menu bar in keyboard mode owns the keys, as a menu loop would.
-  if (qobject_cast<QMenuBar*>(widget)) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
+  const QKeyEvent* key = WindowKeyEvent(window_, watched, event);
+  if (!key || key->type() != QEvent::KeyPress) return false;
   if (key->modifiers() &
       (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
     return false;

@@ -2,6 +2,9 @@
 #ifndef TALLYVANE_PLATFORM_KEY_TARGET_H_
 #define TALLYVANE_PLATFORM_KEY_TARGET_H_
 
+class QEvent;
+class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace tallyvane {
@@ -11,6 +14,13 @@ namespace tallyvane {
 // its receiver ignores travels on to the parents; filters that act on keys
 // must see it only once.
 bool IsFirstReceiver(const QWidget* widget);
+
+// For filters of one window's keys: `event` as a key press or shortcut
+// override when it is on its way to its first receiver `watched` inside
+// `window`, and not to a menu bar in keyboard mode (which owns the keys, as
+// a menu loop would); nullptr for every other event.
+QKeyEvent* WindowKeyEvent(const QWidget* window, QObject* watched,
+                          QEvent* event);
 
 }  // namespace tallyvane
 
