@@ -5,7 +5,7 @@
 #   ./dev.sh install [PREFIX]  build and install (default prefix ~/.local)
 #   ./dev.sh asan    the tests again in an AddressSanitizer + UBSan build
 #   ./dev.sh fuzz    the libFuzzer targets for a bounded time (FUZZ_SECONDS)
-#   ./dev.sh bench   the benchmarks (BENCH_RUNS start-ups, 10 by default)
+#   ./dev.sh bench   the benchmarks (BENCH_RUNS start-ups, 11 by default)
 #   ./dev.sh windows the Windows release zip in dist/ (Qt for Windows is
 #                    built once from Debian's source and cached)
 #   ./dev.sh windows-test  the Windows build's tests under wine
@@ -90,7 +90,7 @@ case "${1:-}" in
       "${BENCH_PACKAGES[@]}"
     build bench
     build/bench/bench/number_text_bench
-    bench/startup_bench.sh build/bench "${BENCH_RUNS:-10}"
+    bench/startup_bench.sh build/bench "${BENCH_RUNS:-11}"
     ;;
   windows)
     ensure_packages "${WINDOWS_PACKAGES[@]}"

@@ -82,11 +82,9 @@ pkill -x xclip 2>/dev/null
 read -r k20 _ < <(stats "$WORK/short.txt" 3)
 read -r k200k _ < <(stats "$WORK/long.txt" 3)
 read -r mp mp_min mp_max < <(stats "$WORK/mega.txt" 4)
-read -r mm _ < <(stats "$WORK/mega.txt" 2)
 row "key at 20 digits (ms)" "$k20" "" ""
 row "key at 200,000 digits (ms)" "$k200k" "" ""
 row "1 MB paste shown (ms)" "$mp" "$mp_min" "$mp_max"
-row "peak RSS after 1 MB (KiB)" "$mm" "" ""
 
 awk -v a="$as" -v f="$fs" -v b="$bs" -v am="$am" -v fm="$fm" -v bm="$bm" \
   -v k="$ak" -v k20="$k20" -v k200k="$k200k" -v mp="$mp" 'BEGIN {
