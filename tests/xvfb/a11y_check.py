@@ -101,4 +101,17 @@ time.sleep(0.5)
 subprocess.run(["xdotool", "type", "--delay", "30", "5"], check=True)
 time.sleep(0.3)
 check("typing goes on after the box", text("X") == "999999999995", stack())
+
+# A number pasted from the clipboard, read back as a screen reader reads X.
+press("CLEAR")
+subprocess.run(["xclip", "-selection", "clipboard", "-i"],
+               input=b"  -1234\n", check=True)
+time.sleep(0.5)  # xclip takes the clipboard from its background process
+subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+v"], check=True)
+time.sleep(0.5)
+check("pasted number read from X", text("X") == "-1234", stack())
+subprocess.run(["xdotool", "key", "BackSpace"], check=True)
+time.sleep(0.3)
+check("Backspace takes its last digit", text("X") == "-123", stack())
+subprocess.run(["pkill", "-x", "xclip"])
 sys.exit(1 if failures else 0)
