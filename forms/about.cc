@@ -43,6 +43,7 @@ int TAboutBox::ShowModal() {
     }
   }
   ModalScope modal;
+  OwnModalBox(this);
   const int result = exec();
   // OK ends with its own result; every other way of closing is Cancel.
   return result == kResultOk ? kResultOk : kResultCancel;

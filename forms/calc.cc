@@ -109,8 +109,14 @@ void TRPNCalc::ConnectHandlers() {
   on_click(ui_->ButtonChng, &TRPNCalc::ButtonChngClick);
   connect(ui_->RadioGroup1, &RadioGroup::Click, this,
           [this] { RunHandler([this] { RadioGroup1Click(); }); });
-  connect(ui_->About1, &QAction::triggered, this,
-          [this] { RunHandler([this] { About1Click(); }); });
+  // A menu command returns at once (a screen reader that activates the
+  // item must not wait for the box to close); the box opens from the event
+  // loop right after, as a button's click handler would.
+  connect(ui_->About1, &QAction::triggered, this, [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { RunHandler([this] { About1Click(); }); },
+        Qt::QueuedConnection);
+  });
   connect(ui_->Exit1, &QAction::triggered, this,
           [this] { RunHandler([this] { Exit1Click(); }); });
 }

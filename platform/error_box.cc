@@ -21,6 +21,7 @@ void ShowErrorBox(const char* message) {
                     QApplication::applicationDisplayName(),
                     ErrorBoxText(QString::fromUtf8(message)), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    OwnModalBox(&box);
     box.exec();
   } catch (...) {
     // Nothing more can be reported; the program goes on.

@@ -47,6 +47,17 @@ bool IsTopmost(const QWidget* window) {
   return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+void OwnModalBox(QWidget* box) {
+  for (const QPointer<QWidget>& w : TopmostWindows()) {
+    if (!w || !w->isVisible() || !w->windowHandle()) continue;
+    box->winId();  // the box's native window, to hang it on
+    if (QWindow* handle = box->windowHandle()) {
+      handle->setTransientParent(w->windowHandle());
+    }
+    return;
+  }
+}
+
 ModalScope::ModalScope() {
   if (modal_depth++ > 0) return;
   for (const QPointer<QWidget>& w : TopmostWindows()) {

@@ -15,6 +15,12 @@ namespace tallyvane {
 void SetTopmost(QWidget* window, bool topmost);
 bool IsTopmost(const QWidget* window);
 
+// Makes the program's visible topmost window (the calculator) the transient
+// parent of the modal box `box`, so that window managers and compositors
+// keep the box with it and give it back the focus when the box closes. The
+// box's look, place and modality stay as they are.
+void OwnModalBox(QWidget* box);
+
 // While one of these lives, every window made topmost by SetTopmost is an
 // ordinary window; when the last one ends they are topmost again. Open one
 // around every modal box of the program.

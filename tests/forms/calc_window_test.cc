@@ -332,6 +332,7 @@ TEST_F(CalcWindowTest, UnreadableDivisorShowsTheErrorBox) {
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(box.buttons, QStringList{"OK"});
   EXPECT_FALSE(box.owner_topmost);
+  EXPECT_TRUE(box.owned);  // focus comes back to the calculator after it
   EXPECT_TRUE(IsTopmost(calc_.get()));
   // Nothing changed and typing goes on; the "+" key shows Overflow instead.
   EXPECT_EQ(Stack(), "99999999999 1 0 0");
@@ -483,6 +484,7 @@ TEST_F(CalcWindowTest, AboutBoxIsModalAndTakesTopmostAway) {
     ModalWatcher watcher(calc_.get(), [&](QDialog* d) {
       topmost_while_open.push_back(IsTopmost(calc_.get()));
       EXPECT_EQ(d, about_.get());
+      EXPECT_EQ(d->windowHandle()->transientParent(), calc_->windowHandle());
       EXPECT_EQ(d->windowTitle(), "バージョン情報");
       QTest::keyClick(d->focusWidget(), Qt::Key_Escape);  // does nothing
       EXPECT_TRUE(d->isVisible());
@@ -491,6 +493,13 @@ TEST_F(CalcWindowTest, AboutBoxIsModalAndTakesTopmostAway) {
     QAction* about = calc_->findChild<QAction*>("About1");
     ASSERT_NE(about, nullptr);
     about->trigger();
+    // The command has returned before the box opened ...
+    EXPECT_TRUE(topmost_while_open.empty());
+    EXPECT_FALSE(about_->isVisible());
+    // ... and the box opens from the event loop right after.
+    for (int i = 0; i < 500 && topmost_while_open.empty(); ++i) {
+      QTest::qWait(10);
+    }
   }
   EXPECT_EQ(topmost_while_open, std::vector<bool>{false});
   EXPECT_TRUE(IsTopmost(calc_.get()));

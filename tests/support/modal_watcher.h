@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   bool owner_topmost = true;  // the watched window, while the box was open
+  bool owned = false;  // the watched window is the box's transient parent
 };
 
 class ModalWatcher {
@@ -46,6 +48,9 @@ class ModalWatcher {
     box.object_name = dialog->objectName();
     box.title = dialog->windowTitle();
     box.owner_topmost = owner_ && IsTopmost(owner_);
+    box.owned =
+        owner_ && dialog->windowHandle() &&
+        dialog->windowHandle()->transientParent() == owner_->windowHandle();
     if (auto* mb = qobject_cast<QMessageBox*>(dialog)) {
       box.text = mb->text();
       box.icon = mb->icon();

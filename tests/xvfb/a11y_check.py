@@ -114,4 +114,23 @@ subprocess.run(["xdotool", "key", "BackSpace"], check=True)
 time.sleep(0.3)
 check("Backspace takes its last digit", text("X") == "-123", stack())
 subprocess.run(["pkill", "-x", "xclip"])
+
+# The Help menu's About item through its action: the call comes back while
+# the box is open (it used to wait for the box to close, and time out).
+items = [n for n in walk(app) if n.getRoleName() == "menu item" and
+         "バージョン情報" in n.name]
+check("About item in the menu", len(items) == 1, [n.name for n in items])
+if items:
+    items[0].queryAction().doAction(0)
+    about = []
+    for _ in range(50):
+        about = [c for c in app if c is not None and
+                 c.getRoleName() in ("dialog", "frame") and c.name == "バージョン情報"]
+        if about:
+            break
+        time.sleep(0.1)
+    check("About box open after the action returned", len(about) == 1)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    time.sleep(0.5)
 sys.exit(1 if failures else 0)
