@@ -11,6 +11,7 @@
 #include "platform/button_style.h"
 #include "platform/fonts.h"
 #include "platform/shutdown_signals.h"
+#include "platform/translations.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -50,6 +51,7 @@ extern "C" int TallyvaneRunProgram(int argc, char* argv[]) {
       QIcon(QStringLiteral(":/tallyvane/mainicon.png")));
   InstallFontSubstitutes();
   GiveButtonCaptionsTheirRoom();
+  InstallToolkitTranslations();
   QuitOnShutdownSignals(SaveSettingsNow);
 
   SettingsFile settings(SettingsFile::DefaultPath());

@@ -24,9 +24,16 @@ file(COPY ${TALLYVANE_QT_PREFIX}/plugins/platforms/qwindows.dll
 file(COPY ${TALLYVANE_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll
   DESTINATION ${CMAKE_BINARY_DIR}/bin/styles)
 
+# Qt's Japanese catalogue, from the Linux Qt of the same version (the files
+# are the same on every system).
+find_file(TALLYVANE_QTBASE_JA qtbase_ja.qm
+  PATHS /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(COPY ${TALLYVANE_QTBASE_JA} DESTINATION ${CMAKE_BINARY_DIR}/bin/translations)
+
 # The release: the program and what it loads, nothing for the tests.
 install(FILES ${TALLYVANE_RUNTIME_DLLS} DESTINATION .)
 install(FILES ${TALLYVANE_QT_PREFIX}/plugins/platforms/qwindows.dll
   DESTINATION platforms)
 install(FILES ${TALLYVANE_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll
   DESTINATION styles)
+install(FILES ${TALLYVANE_QTBASE_JA} DESTINATION translations)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -383,6 +384,19 @@ TEST_F(CalcWindowTest, DisplaysAreSelectableButReadOnly) {
   Key(Qt::Key_Backspace);  // and so is Backspace
   EXPECT_EQ(x->Text(), "12");
   EXPECT_EQ(x->toPlainText(), "12");
+}
+
+TEST_F(CalcWindowTest, TheDisplaysMenuSpeaksJapanese) {
+  std::unique_ptr<QMenu> menu(Display("X")->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* a : menu->actions()) {
+    // The text without the shortcut that follows a tab.
+    if (!a->isSeparator()) texts << a->text().section(QLatin1Char('\t'), 0, 0);
+  }
+  EXPECT_TRUE(texts.contains(QStringLiteral("コピー(&C)")))
+      << texts.join(", ").toStdString();
+  EXPECT_FALSE(texts.contains(QStringLiteral("&Copy")))
+      << texts.join(", ").toStdString();
 }
 
 TEST_F(CalcWindowTest, CopyTakesXAsItShows) {

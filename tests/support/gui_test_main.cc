@@ -9,6 +9,7 @@
 
 #include "platform/button_style.h"
 #include "platform/fonts.h"
+#include "platform/translations.h"
 
 int main(int argc, char** argv) {
   const QByteArray platform = TALLYVANE_TEST_QPA_PLATFORM;
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tallyvane"));
   tallyvane::InstallFontSubstitutes();
   tallyvane::GiveButtonCaptionsTheirRoom();
+  tallyvane::InstallToolkitTranslations();
   return RUN_ALL_TESTS();
 }
