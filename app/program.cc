@@ -63,6 +63,10 @@ extern "C" int TallyvaneRunProgram(int argc, char* argv[]) {
   SetLastWords(SaveSettingsNow);
   calc->show();
   QApplication::exec();
+  // Where the frame really is, asked before the window is hidden (a window
+  // manager may have sent a stale position notice; once hidden, the window
+  // has no frame to ask about).
+  calc->move(CurrentFramePosition(*calc));
   // From here on the normal shutdown writes the settings, once.
   SetLastWords(NothingMoreToSave);
   window_in_use = nullptr;

@@ -46,15 +46,33 @@ start_x() {  # start_x [Xvfb options]
     sleep 0.05
   done
   export DISPLAY=:$(head -n1 "$fdfile")
-  # An empty configuration: openbox's defaults, no menus to look for.
-  echo '<openbox_config xmlns="http://openbox.org/3.4/rc"/>' >"$WORK/rc.xml"
-  openbox --config-file "$WORK/rc.xml" >"$WORK/openbox.log" 2>&1 &
+  # The window manager: openbox unless TV_WM names another.
+  case ${TV_WM:-openbox} in
+    openbox)
+      # An empty configuration: openbox's defaults, no menus to look for.
+      echo '<openbox_config xmlns="http://openbox.org/3.4/rc"/>' >"$WORK/rc.xml"
+      openbox --config-file "$WORK/rc.xml" >"$WORK/wm.log" 2>&1 &
+      ;;
+    icewm)
+      HOME=$WORK/home icewm >"$WORK/wm.log" 2>&1 &
+      ;;
+    xfwm4)
+      xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 &
+      ;;
+    *)
+      echo "unknown window manager ${TV_WM}"
+      exit 1
+      ;;
+  esac
   WM_PID=$!
-  for _ in $(seq 100); do
-    # The client list is set once openbox has taken over the screen.
+  for _ in $(seq 200); do
+    # The client list is set once the window manager has taken the screen.
     xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+      break
     sleep 0.05
   done
+  sleep 0.3
 }
 
 install_program() {  # install_program FOLDER: copies the program there
