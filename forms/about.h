@@ -32,6 +32,8 @@ class TAboutBox : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Draws Panel1's two bevels: a lowered outer and a raised inner one.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::unique_ptr<Ui::AboutBox> ui_;

@@ -47,9 +47,20 @@ QPoint CurrentFramePosition(const QWidget& window) {
   const QPoint recorded = window.pos();
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   const QWindow* handle = window.windowHandle();
-  if (!x11 || !handle || !x11->connection()) return recorded;
+  // Only a window that is on the screen has a frame to ask about (one that
+  // is still being mapped is at 0,0 of nothing).
+  if (!x11 || !handle || !x11->connection() || !handle->isExposed()) {
+    return recorded;
+  }
   xcb_connection_t* c = x11->connection();
   const auto id = static_cast<xcb_window_t>(handle->winId());
+  xcb_get_window_attributes_reply_t* attributes =
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id),
+                                      nullptr);
+  const bool viewable =
+      attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attributes);
+  if (!viewable) return recorded;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   // The client area's corner on the screen, as the server has it now.
   xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(

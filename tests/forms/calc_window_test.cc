@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cstdlib>
 #include <memory>
 
 #include "forms/about.h"
@@ -545,14 +546,32 @@ TEST_F(CalcWindowTest, AboutBoxContent) {
   EXPECT_FALSE(texts[3].isEmpty());
   EXPECT_EQ(about_->size(), QSize(269, 142));
   EXPECT_FALSE(about_->findChild<QLabel*>("Image1")->pixmap().isNull());
+  // The panel: a lowered outer bevel (shadow above and left, light below
+  // and right) around a raised inner one (the other way round).
+  auto* panel = about_->findChild<QWidget*>("Panel1");
+  const QImage panel_image = panel->grab().toImage();
+  const QRgb dark = panel->palette().dark().color().rgb();
+  const QRgb light = panel->palette().light().color().rgb();
+  const int w = panel->width();
+  const int h = panel->height();
+  EXPECT_EQ(panel_image.pixel(w / 2, 0), dark);
+  EXPECT_EQ(panel_image.pixel(0, h / 2), dark);
+  EXPECT_EQ(panel_image.pixel(w / 2, h - 1), light);
+  EXPECT_EQ(panel_image.pixel(w / 2, 1), light);
+  EXPECT_EQ(panel_image.pixel(1, h / 2), light);
+  EXPECT_EQ(panel_image.pixel(w / 2, h - 2), dark);
+  EXPECT_EQ(panel_image.pixel(w - 2, h / 2), dark);
   // Centred the first time, then kept where it was moved to.
   const QRect screen = about_->screen()->geometry();
   {
     ModalWatcher watcher(calc_.get(), [](QDialog* d) { d->done(1); });
     about_->ShowModal();
   }
-  EXPECT_EQ(about_->pos(), QPoint(screen.width() / 2 - 269 / 2,
-                                  screen.height() / 2 - 142 / 2));
+  // Centred by its frame (the real-window tests check that to the pixel;
+  // here the decorations are the offscreen platform's guess).
+  const QPoint centre = about_->frameGeometry().center();
+  EXPECT_LE(std::abs(centre.x() - screen.center().x()), 4);
+  EXPECT_LE(std::abs(centre.y() - screen.center().y()), 4);
   about_->move(10, 20);
   {
     ModalWatcher watcher(calc_.get(), [](QDialog* d) { d->done(1); });

@@ -97,9 +97,12 @@ else
   for delay in 0 0 0 0.001 0.002 0.005 0.01 0.02 0.03 0.05; do
     "$APP/tallyvane" >/dev/null 2>&1 &
     pid=$!
-    # From the moment the program runs (the shell's own fork before the exec
-    # is no part of it).
-    until [ "$(readlink "/proc/$pid/exe")" = "$APP/tallyvane" ]; do :; done
+    # From the first moment the program can catch a signal at all: its
+    # handler goes in before any library's constructor runs. (Before that
+    # only the kernel and the dynamic loader are at work: the shell's fork,
+    # the exec, the mapping of the C library.)
+    until grep -qE '^SigCgt:.*[4567cdef][0-9a-f]{3}$' "/proc/$pid/status" \
+      2>/dev/null; do :; done
     [ "$delay" != 0 ] && sleep "$delay"
     kill -TERM "$pid"
     wait "$pid"

@@ -48,6 +48,14 @@ ABOUT=$(timeout 5 xdotool search --sync --onlyvisible --name 'バージョン情
   head -n1)
 check "About box shown" test -n "$ABOUT"
 sleep 0.3
+# Its frame is centred on the 1024 x 768 screen: half the screen less half
+# the frame, each way.
+read -r about_w about_h < <(xwininfo -id "$ABOUT" |
+  awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+read -r el er et eb < <(xprop -id "$ABOUT" _NET_FRAME_EXTENTS |
+  sed 's/.*= //; s/,//g')
+check "About box frame centred on the screen" equals "$(frame_corner "$ABOUT")" \
+  "$((1024 / 2 - (about_w + el + er) / 2)) $((768 / 2 - (about_h + et + eb) / 2))"
 check "not above while the About box is open" not_above "$WIN"
 import -window root "$ARTIFACTS/about.png"
 xdotool key Return
