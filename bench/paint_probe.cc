@@ -42,8 +42,16 @@ long PeakRssKb(pid_t pid) {
   return -1;
 }
 
+pid_t child_pid = 0;
+
+// Ends the probe, and the program it started, so that the next run is not
+// refused by that program's single-instance lock.
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "paint_probe: %s\n", what);
+  if (child_pid > 0) {
+    kill(child_pid, SIGKILL);
+    waitpid(child_pid, nullptr, 0);
+  }
   std::exit(2);
 }
 
@@ -115,8 +123,8 @@ double TimedPress(xcb_connection_t* c, xcb_damage_damage_t damage,
   xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0,
                       0, 0);
   if (control) {
-    xcb_test_fake_input(c, XCB_KEY_RELEASE, control, XCB_CURRENT_TIME,
-                        XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_KEY_RELEASE, control, XCB_CURRENT_TIME, XCB_NONE,
+                        0, 0, 0);
   }
   xcb_flush(c);
   return latency;
@@ -159,6 +167,7 @@ int main(int argc, char** argv) {
     execv(argv[arg], argv + arg);
     _exit(127);
   }
+  child_pid = pid;
 
   // Find the main window as it is created, and watch it for drawing.
   xcb_window_t window = 0;
@@ -186,10 +195,16 @@ int main(int argc, char** argv) {
   xcb_flush(c);
   usleep(300 * 1000);  // let it settle before memory and keys
   const long rss = PeakRssKb(pid);
+  // The keys go to the window under test, whatever the window manager did
+  // with the focus.
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window,
+                      XCB_CURRENT_TIME);
+  xcb_flush(c);
+  usleep(50 * 1000);
 
   double paste_ms = -1;
   if (paste) {
-    const xcb_keycode_t v = KeycodeFor(c, 0x76);        // "v"
+    const xcb_keycode_t v = KeycodeFor(c, 0x76);          // "v"
     const xcb_keycode_t control = KeycodeFor(c, 0xffe3);  // Control_L
     if (!v || !control) Fail("no keycode for Ctrl+V");
     paste_ms = TimedPress(c, damage, damage_base, v, control);
