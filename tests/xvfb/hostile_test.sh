@@ -147,11 +147,7 @@ wait_exit
 # The display closes while the exit-time error box is open: exit 0.
 if [ "$(id -u)" -eq 0 ]; then
   RO=$WORK/readonly
-  mkdir -p "$RO"
-  mount -t tmpfs -o size=64m tmpfs "$RO" && MOUNTS+=("$RO")
-  install_program "$RO"
-  printf '[Form]\nTop=50\n' >"$RO/tallyvane.ini"
-  mount -o remount,bind,ro "$RO"
+  read_only_program_folder "$RO" '[Form]\nTop=50\n'
 
   # An unprivileged user's copy: a root-owned file in their own folder is
   # not theirs to replace.

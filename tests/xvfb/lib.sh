@@ -81,6 +81,17 @@ install_program() {  # install_program FOLDER: copies the program there
   cp "$(dirname "$PROGRAM")/tallyvane-program.so" "$1/"
 }
 
+# read_only_program_folder FOLDER INI: the program in a read-only mount,
+# with INI (printf format) as its settings file (needs root).
+read_only_program_folder() {
+  mkdir -p "$1"
+  mount -t tmpfs -o size=64m tmpfs "$1" && MOUNTS+=("$1")
+  install_program "$1"
+  # shellcheck disable=SC2059
+  printf "$2" >"$1/tallyvane.ini"
+  mount -o remount,bind,ro "$1"
+}
+
 APP_PID=
 start_app() {  # start_app FOLDER: starts it, waits for its window
   "$1/tallyvane" >"$WORK/app.log" 2>&1 &

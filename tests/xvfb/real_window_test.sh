@@ -101,11 +101,7 @@ check "moved position written" equals \
 # program still ends with 0 and the old file is unchanged.
 if [ "$(id -u)" -eq 0 ]; then
   RO=$WORK/readonly
-  mkdir -p "$RO"
-  mount -t tmpfs -o size=64m tmpfs "$RO" && MOUNTS+=("$RO")
-  install_program "$RO"
-  printf '[Form]\nTop=50\n' >"$RO/tallyvane.ini"
-  mount -o remount,bind,ro "$RO"
+  read_only_program_folder "$RO" '[Form]\nTop=50\n'
   start_app "$RO"
   kill -TERM "$APP_PID"
   BOX=$(timeout 5 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
