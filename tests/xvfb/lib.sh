@@ -113,12 +113,19 @@ wait_exit() {  # wait_exit: the app's exit code, or 124 after 10 s
 }
 
 # The outer corner of a window's frame, as "left top".
+# Waits up to 2 s for the window manager to have framed the window (the
+# frame extents are set a moment after the window shows).
 frame_corner() {
-  local x y l t
-  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
-  read -r l _ t _ < <(xprop -id "$1" _NET_FRAME_EXTENTS |
-    sed 's/.*= //; s/,//g')
+  local x y l= t= _
+  for _ in $(seq 40); do
+    read -r l _ t _ < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+      grep '=' | sed 's/.*= //; s/,//g')
+    [ -n "$t" ] && break
+    sleep 0.05
+  done
+  x=$(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left Y/ {print $4}')
+  [ -n "$x" ] && [ -n "$t" ] || return 0
   echo "$((x - l)) $((y - t))"
 }
 
