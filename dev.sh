@@ -119,9 +119,17 @@ case "${1:-}" in
       >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do [ -s build/windows/display ] && break; sleep 0.05; done
+    export DISPLAY=:$(head -n1 build/windows/display)
+    # Wine's own first-run set-up, once, on that display (a wine server
+    # started without one would keep every later window off the screen),
+    # before tests run side by side.
+    wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+    export WINEPREFIX=$HOME/.cache/tallyvane/wine WINEDEBUG=-all \
+      WINEDLLOVERRIDES="mscoree=;mshtml="
+    "$wine" wineboot --init >/dev/null 2>&1
     status=0
-    DISPLAY=:$(head -n1 build/windows/display) ctest --preset windows -j "$jobs" ||
-      status=$?
+    ctest --preset windows -j "$jobs" || status=$?
+    "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
     kill "$xvfb"
     [ "$status" -eq 0 ] || exit "$status"
     windows/real_window_test.sh "dist/Tallyvane-$VERSION-win64.zip" \
