@@ -12,6 +12,7 @@
 #include "forms/calc.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "platform/screen_placement.h"
 
 namespace tallyvane {
 
@@ -36,13 +37,10 @@ void WriteInteger(ProfileFile& ini, std::string_view key, int value,
   }
 }
 
-// A stored position is used as it is, off the screen or not, within what a
-// window system can place at all: far beyond it, the toolkit's own sums of
-// position and size would overflow.
-constexpr std::int32_t kMaxCoordinate = 1 << 24;
-
+// A stored position goes to the window system within what it can carry:
+// beyond that, X11 would wrap it round to the other side of the screen.
 int Coordinate(std::int32_t value) {
-  return std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
+  return std::clamp(value, kMinWindowCoordinate, kMaxWindowCoordinate);
 }
 
 // Pure Wayland does not tell a client where its window is.
@@ -117,6 +115,8 @@ void SettingsFile::Load(TRPNCalc& window) {
     window.move(100, window.y());
     window.SetModeIndex(1);
   }
+  // A place on a monitor that is gone would leave the window out of reach.
+  KeepOnSomeScreen(window);
 }
 
 void SettingsFile::Save(const TRPNCalc& window) {

@@ -1,11 +1,12 @@
 #include "platform/topmost.h"
 
-#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
+
+#include "platform/first_exposure.h"
 
 namespace tallyvane {
 
@@ -18,46 +19,7 @@ std::vector<QPointer<QWidget>>& TopmostWindows() {
 }
 int modal_depth = 0;
 
-void ApplyFlag(QWidget* window, bool on);
-
-// Some window managers (icewm) hold on to a keep-above state that a window
-// had before it was mapped and ignore later requests to drop it. So the
-// state is asked for only once the window is on the screen: this waits for
-// the window's first exposure and then applies what is wanted by then.
-class ApplyWhenExposed : public QObject {
- public:
-  static constexpr const char* kName = "ApplyWhenExposed";
-
-  explicit ApplyWhenExposed(QWidget* window)
-      : QObject(window), window_(window) {
-    setObjectName(QLatin1String(kName));
-    window->installEventFilter(this);
-    if (QWindow* handle = window->windowHandle())
-      handle->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Show) {
-      if (QWindow* handle = window_->windowHandle()) {
-        handle->installEventFilter(this);
-      }
-    } else if (event->type() == QEvent::Expose && window_->windowHandle() &&
-               watched == window_->windowHandle() &&
-               window_->windowHandle()->isExposed()) {
-      QWidget* window = window_;
-      deleteLater();
-      window->removeEventFilter(this);
-      window->windowHandle()->removeEventFilter(this);
-      ApplyFlag(window, IsWanted(window));
-    }
-    return false;
-  }
-
- private:
-  static bool IsWanted(QWidget* window);
-  QWidget* window_;
-};
+bool IsWanted(QWidget* window);
 
 void ApplyFlag(QWidget* window, bool on) {
   if (QWindow* handle = window->windowHandle();
@@ -67,22 +29,25 @@ void ApplyFlag(QWidget* window, bool on) {
     handle->setFlag(Qt::WindowStaysOnTopHint, on);
     return;
   }
-  // Not on the screen yet: asked for once it is.
-  if (on && !window->findChild<QObject*>(QLatin1String(ApplyWhenExposed::kName),
-                                         Qt::FindDirectChildrenOnly)) {
-    new ApplyWhenExposed(window);
+  // Some window managers (icewm) hold on to a keep-above state that a window
+  // had before it was mapped and ignore later requests to drop it. So the
+  // state is asked for only once the window is on the screen, as wanted by
+  // then.
+  if (on) {
+    WhenFirstExposed(window, "ApplyTopmostWhenExposed",
+                     [](QWidget* shown) { ApplyFlag(shown, IsWanted(shown)); });
   }
 }
 
-}  // namespace
-
-bool ApplyWhenExposed::IsWanted(QWidget* window) {
+bool IsWanted(QWidget* window) {
   if (modal_depth > 0) return false;
   for (const QPointer<QWidget>& w : TopmostWindows()) {
     if (w == window) return true;
   }
   return false;
 }
+
+}  // namespace
 
 void SetTopmost(QWidget* window, bool topmost) {
   auto& windows = TopmostWindows();

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -113,10 +115,10 @@ TEST_F(SettingsWindowTest, NoFileGivesTheDesignStateAndIsWrittenAtExit) {
 
 TEST_F(SettingsWindowTest, StoredPositionAndDecModeSurviveARestart) {
   WriteIni(
-      "; mine\r\n[Other]\r\nKeep=this\r\n[Form]\r\nTop=-300\r\n"
-      "Left=5000\r\nMode=0\r\n");
+      "; mine\r\n[Other]\r\nKeep=this\r\n[Form]\r\nTop=-20\r\n"
+      "Left=-150\r\nMode=0\r\n");
   Open();
-  EXPECT_EQ(calc_->pos(), QPoint(5000, -300));  // used as it is, off screen
+  EXPECT_EQ(calc_->pos(), QPoint(-150, -20));  // partly off the screen
   EXPECT_TRUE(Checked("RadioGroup1Dec"));
   EXPECT_FALSE(Button("ButtonA")->isEnabled());
   EXPECT_FALSE(Button("ButtonF")->isEnabled());
@@ -127,10 +129,37 @@ TEST_F(SettingsWindowTest, StoredPositionAndDecModeSurviveARestart) {
             "Left=40\r\nMode=0\r\n");
 }
 
-TEST_F(SettingsWindowTest, AbsurdPositionsAreKeptWithinReach) {
-  WriteIni("[Form]\nTop=2147483647\nLeft=-2147483648\n");
+// A window left wholly off every screen (its monitor is gone, or the file
+// was edited) comes back onto the nearest screen, fully visible; one at
+// least partly on a screen stays as stored.
+TEST_F(SettingsWindowTest, PositionsOffEveryScreenComeBackIntoView) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   Open();
-  EXPECT_EQ(calc_->pos(), QPoint(-(1 << 24), 1 << 24));
+  const QSize frame = calc_->frameGeometry().size();
+  Close();
+  const int right = screen.right() + 1 - frame.width();
+  const int bottom = screen.bottom() + 1 - frame.height();
+  struct Case {
+    std::string left;
+    std::string top;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"-150", "-20", {-150, -20}},
+      {"0", "-1000", {0, 0}},
+      {std::to_string(screen.right()), "110", {screen.right(), 110}},
+      {std::to_string(screen.right() + 1), "110", {right, 110}},
+      {"-100000", "110", {0, 110}},
+      {"5000", "-300", {right, 0}},
+      {"-2147483648", "2147483647", {0, bottom}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left + "," + c.top);
+    WriteIni("[Form]\nTop=" + c.top + "\nLeft=" + c.left + "\n");
+    Open();
+    EXPECT_EQ(calc_->pos(), c.expected);
+    Close();
+  }
 }
 
 TEST_F(SettingsWindowTest, PositionTextsByTheIntegerRule) {

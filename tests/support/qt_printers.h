@@ -3,6 +3,7 @@
 #define TALLYVANE_TESTS_SUPPORT_QT_PRINTERS_H_
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,10 @@ inline void PrintTo(const QPoint& p, std::ostream* os) {
 }
 inline void PrintTo(const QSize& s, std::ostream* os) {
   *os << s.width() << 'x' << s.height();
+}
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.width() << 'x' << r.height() << " at (" << r.x() << ", " << r.y()
+      << ')';
 }
 QT_END_NAMESPACE
 

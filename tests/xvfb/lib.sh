@@ -46,7 +46,7 @@ start_x() {  # start_x [Xvfb options]
     sleep 0.05
   done
   export DISPLAY=:$(head -n1 "$fdfile")
-  # The window manager: openbox unless TV_WM names another.
+  # The window manager: openbox unless TV_WM names another (icewm, xfwm4).
   case ${TV_WM:-openbox} in
     openbox)
       # An empty configuration: openbox's defaults, no menus to look for.
@@ -57,7 +57,9 @@ start_x() {  # start_x [Xvfb options]
       HOME=$WORK/home icewm >"$WORK/wm.log" 2>&1 &
       ;;
     xfwm4)
-      xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 &
+      # xfwm4 reads its settings from xfconf, over a session bus of its own.
+      dbus-run-session -- xfwm4 --compositor=off --sm-client-disable \
+        >"$WORK/wm.log" 2>&1 &
       ;;
     *)
       echo "unknown window manager ${TV_WM}"
@@ -65,13 +67,21 @@ start_x() {  # start_x [Xvfb options]
       ;;
   esac
   WM_PID=$!
-  for _ in $(seq 200); do
+  local wm_up=
+  for _ in $(seq 600); do
     # The client list is set once the window manager has taken the screen.
-    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" && break
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+    if xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" ||
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+      wm_up=1
       break
+    fi
     sleep 0.05
   done
+  if [ -z "$wm_up" ]; then
+    echo "FAILED: ${TV_WM:-openbox} did not take the screen within 30 s"
+    sed 's/^/  wm: /' "$WORK/wm.log"
+    exit 1
+  fi
   sleep 0.3
 }
 
@@ -127,6 +137,26 @@ frame_corner() {
   y=$(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left Y/ {print $4}')
   [ -n "$x" ] && [ -n "$t" ] || return 0
   echo "$((x - l)) $((y - t))"
+}
+
+# What X shows, through Ctrl+C and the clipboard of the focused window.
+copied_x() {
+  xdotool key ctrl+c
+  sleep 0.2
+  timeout 3 xclip -o -selection clipboard 2>/dev/null
+}
+
+# other_window_named PATTERN WINDOW [WAIT]: a visible window named PATTERN
+# that is not WINDOW, waiting up to WAIT seconds (5) for it.
+other_window_named() {
+  local _ w
+  for _ in $(seq $((${3:-5} * 10 + 1))); do
+    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+      [ "$w" != "$2" ] && { echo "$w"; return; }
+    done
+    [ "${3:-5}" = 0 ] && return
+    sleep 0.1
+  done
 }
 
 is_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }

@@ -63,6 +63,24 @@ sleep 0.5
 check "About box closed by Enter" test -z \
   "$(xdotool search --onlyvisible --name 'バージョン情報')"
 check "above again afterwards" is_above "$WIN"
+# The focus is back on the calculator: typed digits land in X (read back
+# through the clipboard, as Ctrl+C copies X).
+xdotool key 1 2
+check "typing goes on after the About box" equals "$(copied_x)" 12
+
+# An error box (a divisor that cannot be read: nine hex digits) does the
+# same, and typing goes on where it was.
+xdotool key 3 4 5 6 7 8 9 slash
+BOX=$(other_window_named '^Tallyvane$' "$WIN")
+check "error box shown for the unreadable divisor" test -n "$BOX"
+check "not above while the error box is open" not_above "$WIN"
+import -window root "$ARTIFACTS/divisor-error.png"
+xdotool key Return
+sleep 0.5
+check "error box closed by Enter" test -z "$(other_window_named '^Tallyvane$' "$WIN" 0)"
+check "above again after the error box" is_above "$WIN"
+xdotool key 0
+check "typing goes on after the error box" equals "$(copied_x)" 1234567890
 
 # Closing from the menu ends the program with 0 and writes the settings.
 timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
@@ -74,16 +92,19 @@ check "exit code 0 after File > Exit" equals "$?" 0
 check "settings written at exit" equals "$(cat "$APP/tallyvane.ini")" \
   "$(printf '[Form]\nTop=110\nLeft=205\nMode=1')"
 
-# The stored position and mode come back, and a restart does not drift.
+# The stored position and mode come back, and three restarts do not drift.
 printf '[Form]\r\nTop=300\r\nLeft=400\r\nMode=0\r\n' >"$APP/tallyvane.ini"
-check "next start succeeds after the first ended" start_app "$APP"
-check "frame at the stored position" equals "$(frame_corner "$WIN")" "400 300"
-import -window root "$ARTIFACTS/calculator-dec.png"
-kill -TERM "$APP_PID"
-wait_exit
-check "exit code 0 after SIGTERM" equals "$?" 0
-check "same position written back" equals "$(cat "$APP/tallyvane.ini")" \
-  "$(printf '[Form]\r\nTop=300\r\nLeft=400\r\nMode=0\r')"
+for restart in 1 2 3; do
+  check "start $restart after the last ended" start_app "$APP"
+  check "start $restart: frame at the stored position" equals \
+    "$(frame_corner "$WIN")" "400 300"
+  [ "$restart" = 1 ] && import -window root "$ARTIFACTS/calculator-dec.png"
+  kill -TERM "$APP_PID"
+  wait_exit
+  check "start $restart: exit code 0 after SIGTERM" equals "$?" 0
+  check "start $restart: same position written back" equals \
+    "$(cat "$APP/tallyvane.ini")" "$(printf '[Form]\r\nTop=300\r\nLeft=400\r\nMode=0\r')"
+done
 
 # Moved by the user: the new place is stored.
 start_app "$APP"
@@ -96,6 +117,35 @@ check "exit code 0 after SIGHUP" equals "$?" 0
 check "moved position written" equals \
   "$(grep -E '^(Left|Top)=' "$APP/tallyvane.ini" | tr -d '\r' | sort | tr '\n' ' ')" \
   "$(echo "$corner" | awk '{printf "Left=%s Top=%s ", $1, $2}')"
+
+# A place far off the screen (a monitor that is gone, or beyond what X11
+# can carry) comes back onto the screen, all of the frame in view; a place
+# partly on the screen (here off its right and bottom edges) is asked for
+# as stored. xfwm4 itself then fits a new window wholly onto the screen.
+offscreen_case() {  # offscreen_case LEFT TOP EXPECTED_LEFT EXPECTED_TOP
+  local left=$3 top=$4 el er et eb w h
+  printf '[Form]\nTop=%s\nLeft=%s\n' "$2" "$1" >"$APP/tallyvane.ini"
+  start_app "$APP"
+  sleep 0.3
+  read -r el er et eb < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r w h < <(xwininfo -id "$WIN" |
+    awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+  # "right" and "bottom": the frame's far edge on the screen's.
+  [ "$left" = right ] && left=$((1024 - w - el - er))
+  [ "$top" = bottom ] && top=$((768 - h - et - eb))
+  check "stored $1,$2: frame at $left,$top" equals "$(frame_corner "$WIN")" "$left $top"
+  kill -TERM "$APP_PID"
+  wait_exit
+}
+if [ "${TV_WM:-openbox}" = xfwm4 ]; then
+  offscreen_case 900 600 right bottom
+else
+  offscreen_case 900 600 900 600
+fi
+offscreen_case 5000 -300 right 0
+offscreen_case -100000 110 0 110
+check "the place it came back to is stored" equals \
+  "$(grep -E '^(Left|Top)=' "$APP/tallyvane.ini" | sort | tr '\n' ' ')" "Left=0 Top=110 "
 
 # A folder that refuses the settings: the error box names the file, the
 # program still ends with 0 and the old file is unchanged.
