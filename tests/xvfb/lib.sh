@@ -123,11 +123,11 @@ wait_exit() {  # wait_exit: the app's exit code, or 124 after 10 s
 }
 
 # The outer corner of a window's frame, as "left top".
-# Waits up to 2 s for the window manager to have framed the window (the
+# Waits up to 5 s for the window manager to have framed the window (the
 # frame extents are set a moment after the window shows).
 frame_corner() {
   local x y l= t= _
-  for _ in $(seq 40); do
+  for _ in $(seq 100); do
     read -r l _ t _ < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
       grep '=' | sed 's/.*= //; s/,//g')
     [ -n "$t" ] && break
@@ -170,5 +170,7 @@ finish() {
   fi
   echo "$failures real-window check(s) failed"
   sed 's/^/  app: /' "$WORK/app.log"
+  [ -f "$WORK/wm.log" ] && tail -n 40 "$WORK/wm.log" | sed 's/^/  wm: /'
+  [ -f "$WORK/weston.log" ] && tail -n 40 "$WORK/weston.log" | sed 's/^/  weston: /'
   exit 1
 }
