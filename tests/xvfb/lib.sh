@@ -159,6 +159,15 @@ other_window_named() {
   done
 }
 
+# transient_for BOX WINDOW: BOX is WINDOW's transient (so the window manager
+# gives WINDOW the focus back when BOX closes).
+transient_for() {
+  local owner
+  owner=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$owner" ] && [ $((owner)) -eq $(($2)) ] ||
+    { echo "  transient for '${owner}', expected $2"; false; }
+}
+
 is_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! is_above "$1"; }
 equals() { [ "$1" = "$2" ] || { echo "  got '$1', expected '$2'"; false; }; }

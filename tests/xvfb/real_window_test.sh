@@ -57,6 +57,7 @@ read -r el er et eb < <(xprop -id "$ABOUT" _NET_FRAME_EXTENTS |
 check "About box frame centred on the screen" equals "$(frame_corner "$ABOUT")" \
   "$((1024 / 2 - (about_w + el + er) / 2)) $((768 / 2 - (about_h + et + eb) / 2))"
 check "not above while the About box is open" not_above "$WIN"
+check "About box hangs on the calculator window" transient_for "$ABOUT" "$WIN"
 import -window root "$ARTIFACTS/about.png"
 xdotool key Return
 sleep 0.5
@@ -74,6 +75,7 @@ xdotool key 3 4 5 6 7 8 9 slash
 BOX=$(other_window_named '^Tallyvane$' "$WIN")
 check "error box shown for the unreadable divisor" test -n "$BOX"
 check "not above while the error box is open" not_above "$WIN"
+check "error box hangs on the calculator window" transient_for "$BOX" "$WIN"
 import -window root "$ARTIFACTS/divisor-error.png"
 xdotool key Return
 sleep 0.5
