@@ -101,8 +101,10 @@ else
     # handler goes in before any library's constructor runs. (Before that
     # only the kernel and the dynamic loader are at work: the shell's fork,
     # the exec, the mapping of the C library.)
+    # A spin, bounded: a program that ended or hangs is reported below.
+    deadline=$((SECONDS + 10))
     until grep -qE '^SigCgt:.*[4567cdef][0-9a-f]{3}$' "/proc/$pid/status" \
-      2>/dev/null; do :; done
+      2>/dev/null || [ "$SECONDS" -gt "$deadline" ]; do :; done
     [ "$delay" != 0 ] && sleep "$delay"
     kill -TERM "$pid"
     wait "$pid"

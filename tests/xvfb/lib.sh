@@ -36,8 +36,27 @@ check() {  # check DESCRIPTION COMMAND...
   fi
 }
 
-start_x() {  # start_x [Xvfb options]
+# start_x [Xvfb options]: a private X server and the window manager.
+# Tried twice: an X server can report its display and then give up on it
+# (another server's lock), and a window manager can lose its start.
+start_x() {
+  local attempt
+  for attempt in 1 2; do
+    start_x_once "$@" && return 0
+    echo "note: X server or ${TV_WM:-openbox} did not come up (attempt $attempt)"
+    sed 's/^/  wm: /' "$WORK/wm.log" 2>/dev/null
+    sed 's/^/  xvfb: /' "$WORK/xvfb.log" 2>/dev/null
+    kill "$WM_PID" "$X_PID" 2>/dev/null
+    wait "$WM_PID" "$X_PID" 2>/dev/null
+    WM_PID= X_PID=
+  done
+  echo "FAILED: no X server with ${TV_WM:-openbox}"
+  exit 1
+}
+
+start_x_once() {
   local fdfile=$WORK/display
+  : >"$fdfile"
   Xvfb -displayfd 5 -screen 0 "${SCREEN:-1024x768x24}" -nolisten tcp "$@" 5>"$fdfile" \
     >"$WORK/xvfb.log" 2>&1 &
   X_PID=$!
@@ -46,6 +65,8 @@ start_x() {  # start_x [Xvfb options]
     sleep 0.05
   done
   export DISPLAY=:$(head -n1 "$fdfile")
+  WM_PID=
+  kill -0 "$X_PID" 2>/dev/null && [ "$DISPLAY" != : ] || return 1
   # The window manager: openbox unless TV_WM names another (icewm, xfwm4).
   case ${TV_WM:-openbox} in
     openbox)
@@ -63,26 +84,22 @@ start_x() {  # start_x [Xvfb options]
       ;;
     *)
       echo "unknown window manager ${TV_WM}"
+      kill "$X_PID"
       exit 1
       ;;
   esac
   WM_PID=$!
-  local wm_up=
   for _ in $(seq 600); do
     # The client list is set once the window manager has taken the screen.
     if xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" ||
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-      wm_up=1
-      break
+      sleep 0.3
+      return 0
     fi
+    kill -0 "$X_PID" 2>/dev/null || return 1
     sleep 0.05
   done
-  if [ -z "$wm_up" ]; then
-    echo "FAILED: ${TV_WM:-openbox} did not take the screen within 30 s"
-    sed 's/^/  wm: /' "$WORK/wm.log"
-    exit 1
-  fi
-  sleep 0.3
+  return 1
 }
 
 install_program() {  # install_program FOLDER: copies the program there
