@@ -11,8 +11,10 @@ set -uo pipefail
 BUILD=${1:?bench build folder}
 RUNS=${2:-11}
 source "$(dirname "$0")/../tests/xvfb/private_run_user.sh"
+TV_WATCHDOG=0  # the runs take minutes
 source "$(dirname "$0")/../tests/xvfb/lib.sh" "$BUILD/app/tallyvane" \
   "$BUILD/artifacts"
+set +x
 
 start_x
 install_program "$WORK/app"

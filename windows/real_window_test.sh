@@ -7,6 +7,7 @@
 # Usage: windows/real_window_test.sh ZIP ARTIFACT_FOLDER
 ZIP=$(readlink -f "${1:?zip}")
 source "$(dirname "$0")/../tests/xvfb/private_run_user.sh"
+TV_WATCHDOG=${TV_WATCHDOG:-300}  # wine starts slowly
 source "$(dirname "$0")/../tests/xvfb/lib.sh" "$ZIP" "${2:?artifacts}"
 
 # The same wine prefix as the Windows tests (lib.sh points HOME elsewhere).

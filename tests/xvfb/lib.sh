@@ -2,7 +2,6 @@
 # a copy of the program in a folder of its own (its settings file goes
 # beside it), and small checks that say what went wrong.
 set -uo pipefail
-
 # Arguments: the program (or the build folder, for the install test) and the
 # folder for screenshots.
 PROGRAM=${1:?program}
@@ -16,7 +15,35 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 failures=0
 MOUNTS=()
 
+# A trace of every step, and a watchdog: a script still running after
+# TV_WATCHDOG seconds (100; 0 for none) says where it stood, and its hung steps are
+# ended so that it reports and cleans up before the test's own time-out.
+exec 19>"$WORK/trace"
+BASH_XTRACEFD=19
+PS4='+ ${EPOCHREALTIME} ${BASH_SOURCE##*/}:${LINENO}: '
+set -x
+trap 'echo "FAILED: still running after ${TV_WATCHDOG:-100} s"; failures=$((failures + 1))
+  tail -n 25 "$WORK/trace" | sed "s/^/  trace: /"; exit 1' USR1
+WATCHDOG_PID=
+if [ "${TV_WATCHDOG:-100}" != 0 ]; then
+  (
+    sleep "${TV_WATCHDOG:-100}" </dev/null >/dev/null 2>&1
+    kill -USR1 $$
+    pkill -TERM -P $$
+  ) >/dev/null 2>&1 19>&- &
+  WATCHDOG_PID=$!
+fi
+
 cleanup() {
+  set +x
+  trap '' USR1
+  if [ -n "$WATCHDOG_PID" ]; then
+    # The watchdog first, so that it cannot act once its sleep is gone.
+    local sleeper
+    sleeper=$(pgrep -P "$WATCHDOG_PID")
+    kill -KILL "$WATCHDOG_PID" 2>/dev/null
+    [ -n "$sleeper" ] && kill $sleeper 2>/dev/null
+  fi
   for m in "${MOUNTS[@]}"; do umount -l "$m" 2>/dev/null; done
   [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
   [ -n "${X_PID:-}" ] && kill "$X_PID" 2>/dev/null
@@ -37,8 +64,7 @@ check() {  # check DESCRIPTION COMMAND...
 }
 
 # start_x [Xvfb options]: a private X server and the window manager.
-# Tried twice: an X server can report its display and then give up on it
-# (another server's lock), and a window manager can lose its start.
+# Tried twice, in case either does not come up.
 start_x() {
   local attempt
   for attempt in 1 2; do
@@ -55,18 +81,31 @@ start_x() {
 }
 
 start_x_once() {
-  local fdfile=$WORK/display
+  local fdfile=$WORK/display serving=
   : >"$fdfile"
+  # X servers that pick their display number at the same moment can take
+  # the same one (the second replaces the first one's socket, then gives
+  # up), so tests running side by side start theirs one at a time.
+  exec 6>"${TMPDIR:-/tmp}/tallyvane-xvfb-start-$(id -u).lock"
+  flock -w 60 6
   Xvfb -displayfd 5 -screen 0 "${SCREEN:-1024x768x24}" -nolisten tcp "$@" 5>"$fdfile" \
-    >"$WORK/xvfb.log" 2>&1 &
+    6>&- >"$WORK/xvfb.log" 2>&1 &
   X_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ -s "$fdfile" ] && break
+    kill -0 "$X_PID" 2>/dev/null || break
     sleep 0.05
   done
   export DISPLAY=:$(head -n1 "$fdfile")
   WM_PID=
-  kill -0 "$X_PID" 2>/dev/null && [ "$DISPLAY" != : ] || return 1
+  if kill -0 "$X_PID" 2>/dev/null && [ "$DISPLAY" != : ]; then
+    for _ in $(seq 50); do
+      timeout 2 xprop -root >/dev/null 2>&1 && serving=1 && break
+      sleep 0.05
+    done
+  fi
+  exec 6>&-
+  [ -n "$serving" ] || return 1
   # The window manager: openbox unless TV_WM names another (icewm, xfwm4).
   case ${TV_WM:-openbox} in
     openbox)
@@ -91,8 +130,9 @@ start_x_once() {
   WM_PID=$!
   for _ in $(seq 600); do
     # The client list is set once the window manager has taken the screen.
-    if xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" ||
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    if timeout 2 xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" ||
+      timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+      grep -q "window id"; then
       sleep 0.3
       return 0
     fi
