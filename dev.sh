@@ -115,7 +115,7 @@ case "${1:-}" in
     export TALLYVANE_QT_WINDOWS
     # The widget tests run on the Windows platform (its offscreen twin has
     # no fonts), which needs a display under wine.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>build/windows/display \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>build/windows/display \
       >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do [ -s build/windows/display ] && break; sleep 0.05; done

@@ -47,6 +47,21 @@ cleanup() {
   for m in "${MOUNTS[@]}"; do umount -l "$m" 2>/dev/null; done
   [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
   [ -n "${X_PID:-}" ] && kill "$X_PID" 2>/dev/null
+  # Whatever this script started and is still running gets 5 s to end (a
+  # program loses its display with the X server), then is named and killed.
+  local left _
+  for _ in $(seq 50); do
+    left=$(jobs -pr)
+    [ -z "$left" ] && break
+    sleep 0.1
+  done
+  if [ -n "$left" ]; then
+    echo "note: still running at the end, killed:"
+    # shellcheck disable=SC2086
+    ps -o pid=,stat=,args= -p $left | sed 's/^/  /'
+    # shellcheck disable=SC2086
+    kill -KILL $left 2>/dev/null
+  fi
   wait 2>/dev/null
   rm -rf "$WORK"
 }
@@ -81,29 +96,28 @@ start_x() {
 }
 
 start_x_once() {
-  local fdfile=$WORK/display serving=
-  : >"$fdfile"
-  # X servers that pick their display number at the same moment can take
-  # the same one (the second replaces the first one's socket, then gives
-  # up), so tests running side by side start theirs one at a time.
+  local n serving=
+  # An X server that looks for a free display by trying them replaces a
+  # running server's socket on its way past, so the display is chosen here:
+  # a number with no server's lock or socket, one test at a time.
   exec 6>"${TMPDIR:-/tmp}/tallyvane-xvfb-start-$(id -u).lock"
   flock -w 60 6
-  Xvfb -displayfd 5 -screen 0 "${SCREEN:-1024x768x24}" -nolisten tcp "$@" 5>"$fdfile" \
+  for n in $(seq 20 999); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+  done
+  export DISPLAY=:$n
+  # -noreset: the server must not reset itself when its last client leaves
+  # (our own probe below), or the window manager's connection may meet it
+  # resetting and fail.
+  Xvfb "$DISPLAY" -screen 0 "${SCREEN:-1024x768x24}" -nolisten tcp -noreset "$@" \
     6>&- >"$WORK/xvfb.log" 2>&1 &
   X_PID=$!
-  for _ in $(seq 200); do
-    [ -s "$fdfile" ] && break
+  WM_PID=
+  for _ in $(seq 100); do
+    timeout 2 xprop -root >/dev/null 2>&1 && serving=1 && break
     kill -0 "$X_PID" 2>/dev/null || break
     sleep 0.05
   done
-  export DISPLAY=:$(head -n1 "$fdfile")
-  WM_PID=
-  if kill -0 "$X_PID" 2>/dev/null && [ "$DISPLAY" != : ]; then
-    for _ in $(seq 50); do
-      timeout 2 xprop -root >/dev/null 2>&1 && serving=1 && break
-      sleep 0.05
-    done
-  fi
   exec 6>&-
   [ -n "$serving" ] || return 1
   # The window manager: openbox unless TV_WM names another (icewm, xfwm4).
@@ -128,7 +142,8 @@ start_x_once() {
       ;;
   esac
   WM_PID=$!
-  for _ in $(seq 600); do
+  local deadline=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     # The client list is set once the window manager has taken the screen.
     if timeout 2 xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" ||
       timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
@@ -136,7 +151,7 @@ start_x_once() {
       sleep 0.3
       return 0
     fi
-    kill -0 "$X_PID" 2>/dev/null || return 1
+    kill -0 "$X_PID" 2>/dev/null && kill -0 "$WM_PID" 2>/dev/null || return 1
     sleep 0.05
   done
   return 1

@@ -3,11 +3,14 @@
 # The instance lock lives in /run/user/<uid> (or /tmp/tallyvane-<uid>), the
 # same for every copy of the user's: as root, each test gets a private
 # /run/user of its own, so tests can run side by side and beside a
-# calculator that is already open.
+# calculator that is already open. It also gets a process namespace of its
+# own: when the script ends, everything it started ends with it (session
+# buses and the services they start would otherwise outlive it).
 if [ "$(id -u)" -eq 0 ] && [ -z "${TV_PRIVATE_RUN_USER:-}" ] &&
   command -v unshare >/dev/null; then
   export TV_PRIVATE_RUN_USER=1
-  exec unshare --mount --propagation private bash "$0" "$@"
+  exec unshare --mount --propagation private --pid --fork --kill-child \
+    --mount-proc bash "$0" "$@"
 fi
 if [ -n "${TV_PRIVATE_RUN_USER:-}" ]; then
   mkdir -p /run/user
