@@ -32,6 +32,7 @@ if [ "${TV_WATCHDOG:-100}" != 0 ]; then
     pkill -TERM -P $$
   ) >/dev/null 2>&1 19>&- &
   WATCHDOG_PID=$!
+  disown "$WATCHDOG_PID"  # not one of the jobs; no notice when it is ended
 fi
 
 cleanup() {
