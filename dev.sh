@@ -16,14 +16,14 @@ cd "$(dirname "$0")"
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
   qt6-translations-l10n libgl-dev libxcb1-dev libgtest-dev fonts-ipafont-gothic
   fonts-dejavu-core)
-TEST_PACKAGES=(xvfb openbox icewm xfwm4 weston xdotool xclip x11-utils imagemagick desktop-file-utils
+TEST_PACKAGES=(xvfb openbox icewm xfwm4 weston procps xdotool xclip x11-utils imagemagick desktop-file-utils
   appstream dbus at-spi2-core python3-pyatspi)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev xclip)
 WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine64 fonts-wine
   zip unzip qt6-translations-l10n
-  xvfb openbox xdotool x11-utils imagemagick fonts-ipafont-gothic)
+  xvfb openbox procps xdotool x11-utils imagemagick fonts-ipafont-gothic)
 DEB_PACKAGES=(dpkg-dev file lintian)
 VERSION=$(sed -n 's/^project(Tallyvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 

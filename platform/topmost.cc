@@ -19,7 +19,14 @@ std::vector<QPointer<QWidget>>& TopmostWindows() {
 }
 int modal_depth = 0;
 
-bool IsWanted(QWidget* window);
+// Whether `window` should be topmost now.
+bool IsWanted(QWidget* window) {
+  if (modal_depth > 0) return false;
+  for (const QPointer<QWidget>& w : TopmostWindows()) {
+    if (w == window) return true;
+  }
+  return false;
+}
 
 void ApplyFlag(QWidget* window, bool on) {
   if (QWindow* handle = window->windowHandle();
@@ -37,14 +44,6 @@ void ApplyFlag(QWidget* window, bool on) {
     WhenFirstExposed(window, "ApplyTopmostWhenExposed",
                      [](QWidget* shown) { ApplyFlag(shown, IsWanted(shown)); });
   }
-}
-
-bool IsWanted(QWidget* window) {
-  if (modal_depth > 0) return false;
-  for (const QPointer<QWidget>& w : TopmostWindows()) {
-    if (w == window) return true;
-  }
-  return false;
 }
 
 }  // namespace

@@ -72,11 +72,7 @@ sleep 0.5
 import -window root "$ARTIFACTS/windows-typed.png"
 
 # Closing from the menu: File > Exit.
-timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
-xdotool key --clearmodifiers alt+f
-sleep 0.5
-xdotool key x
-wait_exit
+exit_from_menu "$WIN"
 check "exit code 0 after File > Exit" equals "$?" 0
 check "settings written beside the exe with CRLF" equals \
   "$(od -An -c "$FOLDER/tallyvane.ini" 2>/dev/null | tr -s ' ' | tr -d '\n')" \

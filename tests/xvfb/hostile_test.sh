@@ -16,15 +16,8 @@ INI=$APP/tallyvane.ini
 # Waits up to 5 s for a second window titled "Tallyvane" beside the
 # calculator window $WIN: the error box. Sets BOX ("" if none came).
 wait_box() {
-  BOX=
-  for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
-      [ "$w" != "$WIN" ] && BOX=$w
-    done
-    [ -n "$BOX" ] && return 0
-    sleep 0.05
-  done
-  return 1
+  BOX=$(other_window_named '^Tallyvane$' "$WIN")
+  [ -n "$BOX" ]
 }
 
 # Starts the app, ends it with SIGTERM and answers the error box that the

@@ -212,6 +212,26 @@ frame_corner() {
   echo "$((x - l)) $((y - t))"
 }
 
+# The size of a window with its frame, as "width height".
+frame_size() {
+  local el er et eb w h
+  read -r el er et eb < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+    sed 's/.*= //; s/,//g')
+  read -r w h < <(xwininfo -id "$1" |
+    awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+  echo "$((w + el + er)) $((h + et + eb))"
+}
+
+# exit_from_menu WINDOW: File > Exit by the keyboard; returns the program's
+# exit code (as wait_exit does).
+exit_from_menu() {
+  timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null
+  xdotool key --clearmodifiers alt+f
+  sleep 0.5
+  xdotool key x
+  wait_exit
+}
+
 # What X shows, through Ctrl+C and the clipboard of the focused window.
 copied_x() {
   xdotool key ctrl+c

@@ -50,12 +50,9 @@ check "About box shown" test -n "$ABOUT"
 sleep 0.3
 # Its frame is centred on the 1024 x 768 screen: half the screen less half
 # the frame, each way.
-read -r about_w about_h < <(xwininfo -id "$ABOUT" |
-  awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
-read -r el er et eb < <(xprop -id "$ABOUT" _NET_FRAME_EXTENTS |
-  sed 's/.*= //; s/,//g')
+read -r about_w about_h < <(frame_size "$ABOUT")
 check "About box frame centred on the screen" equals "$(frame_corner "$ABOUT")" \
-  "$((1024 / 2 - (about_w + el + er) / 2)) $((768 / 2 - (about_h + et + eb) / 2))"
+  "$((1024 / 2 - about_w / 2)) $((768 / 2 - about_h / 2))"
 check "not above while the About box is open" not_above "$WIN"
 check "About box hangs on the calculator window" transient_for "$ABOUT" "$WIN"
 import -window root "$ARTIFACTS/about.png"
@@ -85,11 +82,7 @@ xdotool key 0
 check "typing goes on after the error box" equals "$(copied_x)" 1234567890
 
 # Closing from the menu ends the program with 0 and writes the settings.
-timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key x
-wait_exit
+exit_from_menu "$WIN"
 check "exit code 0 after File > Exit" equals "$?" 0
 check "settings written at exit" equals "$(cat "$APP/tallyvane.ini")" \
   "$(printf '[Form]\nTop=110\nLeft=205\nMode=1')"
@@ -125,16 +118,14 @@ check "moved position written" equals \
 # partly on the screen (here off its right and bottom edges) is asked for
 # as stored. xfwm4 itself then fits a new window wholly onto the screen.
 offscreen_case() {  # offscreen_case LEFT TOP EXPECTED_LEFT EXPECTED_TOP
-  local left=$3 top=$4 el er et eb w h
+  local left=$3 top=$4 w h
   printf '[Form]\nTop=%s\nLeft=%s\n' "$2" "$1" >"$APP/tallyvane.ini"
   start_app "$APP"
   sleep 0.3
-  read -r el er et eb < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  read -r w h < <(xwininfo -id "$WIN" |
-    awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+  read -r w h < <(frame_size "$WIN")
   # "right" and "bottom": the frame's far edge on the screen's.
-  [ "$left" = right ] && left=$((1024 - w - el - er))
-  [ "$top" = bottom ] && top=$((768 - h - et - eb))
+  [ "$left" = right ] && left=$((1024 - w))
+  [ "$top" = bottom ] && top=$((768 - h))
   check "stored $1,$2: frame at $left,$top" equals "$(frame_corner "$WIN")" "$left $top"
   kill -TERM "$APP_PID"
   wait_exit
