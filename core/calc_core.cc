@@ -38,14 +38,15 @@ void CalcCore::Reset() {
   no_lift_ = false;
   for (const Register reg :
        {Register::kX, Register::kY, Register::kZ, Register::kT}) {
-    view_.SetRegisterText(reg, "0");
+    Write(reg, "0");
   }
+  history_.Reset(Capture());
 }
 
 void CalcCore::EnterDigit(std::string_view ch) {
   if (overflow_) return;
   if (input_) {
-    view_.AppendRegisterText(Register::kX, ch);
+    Append(Register::kX, ch);
     return;
   }
   StartNumber(ch);
@@ -59,18 +60,21 @@ void CalcCore::StartNumber(std::string_view text) {
       LiftStack();
     }
   }
-  view_.SetRegisterText(Register::kX, text);
+  Write(Register::kX, text);
   input_ = true;
 }
 
 void CalcCore::Backspace() {
   if (overflow_ || !input_) return;
   const std::size_t length = view_.RegisterLength(Register::kX);
-  if (length > 1) {
-    view_.TruncateRegisterText(Register::kX, length - 1);
+  // A sign left on its own is no number: that is removing the last digit.
+  const bool only_sign_left =
+      length == 2 && view_.RegisterText(Register::kX).find_first_of("+-") == 0;
+  if (length > 1 && !only_sign_left) {
+    Truncate(Register::kX, length - 1);
     return;
   }
-  view_.SetRegisterText(Register::kX, "0");
+  Write(Register::kX, "0");
   input_ = false;
   no_lift_ = true;
 }
@@ -108,7 +112,7 @@ void CalcCore::DoEnt() {
 }
 
 void CalcCore::DoClr() {
-  view_.SetRegisterText(Register::kX, "0");
+  Write(Register::kX, "0");
   overflow_ = false;
   input_ = false;
   no_lift_ = true;
@@ -121,8 +125,10 @@ void CalcCore::DoChng() {
     return;
   }
   const std::string x = view_.RegisterText(Register::kX);
-  view_.SetRegisterText(Register::kX, view_.RegisterText(Register::kY));
+  const SharedText kept_x = texts_[static_cast<int>(Register::kX)];
+  Copy(Register::kY, Register::kX);
   view_.SetRegisterText(Register::kY, x);
+  texts_[static_cast<int>(Register::kY)] = kept_x;
 }
 
 void CalcCore::DoPlus() { Arithmetic('+'); }
@@ -148,7 +154,7 @@ void CalcCore::Arithmetic(char op) {
   if (TryReadValue(view_.RegisterText(Register::kY), base, a) &&
       TryReadValue(view_.RegisterText(Register::kX), base, b) &&
       Compute(op, a, b, r)) {
-    view_.SetRegisterText(Register::kX, WriteValue(r, base));
+    Write(Register::kX, WriteValue(r, base));
     DropStack();
   } else {
     EnterOverflow();
@@ -166,7 +172,7 @@ void CalcCore::ChangeMode() {
   if (!overflow_) {
     std::int32_t value = 0;
     if (TryReadValue(view_.RegisterText(Register::kX), from, value)) {
-      view_.SetRegisterText(Register::kX, WriteValue(value, to));
+      Write(Register::kX, WriteValue(value, to));
     } else {
       EnterOverflow();
     }
@@ -186,29 +192,119 @@ bool CalcCore::NormalizeX(Base base) {
   if (!TryReadValue(view_.RegisterText(Register::kX), base, value)) {
     return false;
   }
-  view_.SetRegisterText(Register::kX, WriteValue(value, base));
+  Write(Register::kX, WriteValue(value, base));
   return true;
 }
 
 void CalcCore::EnterOverflow() {
-  view_.SetRegisterText(Register::kX, kOverflowText);
+  Write(Register::kX, kOverflowText);
   overflow_ = true;
 }
 
 void CalcCore::LiftStack() {
-  view_.SetRegisterText(Register::kT, view_.RegisterText(Register::kZ));
-  view_.SetRegisterText(Register::kZ, view_.RegisterText(Register::kY));
-  view_.SetRegisterText(Register::kY, view_.RegisterText(Register::kX));
+  Copy(Register::kZ, Register::kT);
+  Copy(Register::kY, Register::kZ);
+  Copy(Register::kX, Register::kY);
 }
 
 void CalcCore::DropStack() {
-  view_.SetRegisterText(Register::kY, view_.RegisterText(Register::kZ));
-  view_.SetRegisterText(Register::kZ, view_.RegisterText(Register::kT));
+  Copy(Register::kZ, Register::kY);
+  Copy(Register::kT, Register::kZ);
 }
 
 void CalcCore::Convert(Register reg, Base from, Base to) {
-  view_.SetRegisterText(
-      reg, WriteValue(ReadValue(view_.RegisterText(reg), from), to));
+  Write(reg, WriteValue(ReadValue(view_.RegisterText(reg), from), to));
+}
+
+void CalcCore::ChangeSign() {
+  if (overflow_) return;
+  const int mode = view_.ModeIndex();
+  if (input_ && mode == 0) {
+    const std::string x = view_.RegisterText(Register::kX);
+    if (!x.empty() && (x.front() == '-' || x.front() == '+')) {
+      Write(Register::kX, x.front() == '-' ? x.substr(1) : "-" + x.substr(1));
+    } else {
+      Write(Register::kX, "-" + x);
+    }
+    return;
+  }
+  input_ = false;
+  const Base base = BaseOfIndex(mode);
+  std::int32_t value = 0;
+  if (!TryReadValue(view_.RegisterText(Register::kX), base, value)) {
+    EnterOverflow();
+    return;
+  }
+  // Negation modulo 2^32, where -2147483648 is its own negation.
+  const auto negated =
+      static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(value));
+  Write(Register::kX, WriteValue(negated, base));
+}
+
+void CalcCore::EndStep() { history_.Record(Capture()); }
+
+bool CalcCore::Undo() {
+  EndStep();
+  const CalcState* state = history_.Undo();
+  if (!state) return false;
+  Restore(*state);
+  return true;
+}
+
+bool CalcCore::Redo() {
+  EndStep();
+  const CalcState* state = history_.Redo();
+  if (!state) return false;
+  Restore(*state);
+  return true;
+}
+
+void CalcCore::ForgetHistory() {
+  for (int r = 0; r < 4; ++r) {
+    texts_[r] = SharedText(view_.RegisterText(static_cast<Register>(r)));
+  }
+  history_.Reset(Capture());
+}
+
+void CalcCore::Write(Register reg, std::string_view text) {
+  view_.SetRegisterText(reg, text);
+  texts_[static_cast<int>(reg)] = SharedText(text);
+}
+
+void CalcCore::Append(Register reg, std::string_view text) {
+  view_.AppendRegisterText(reg, text);
+  SharedText& kept = texts_[static_cast<int>(reg)];
+  kept = kept.Appended(text);
+}
+
+void CalcCore::Truncate(Register reg, std::size_t length) {
+  view_.TruncateRegisterText(reg, length);
+  SharedText& kept = texts_[static_cast<int>(reg)];
+  kept = kept.Truncated(length);
+}
+
+void CalcCore::Copy(Register from, Register to) {
+  view_.SetRegisterText(to, view_.RegisterText(from));
+  texts_[static_cast<int>(to)] = texts_[static_cast<int>(from)];
+}
+
+CalcState CalcCore::Capture() const {
+  return CalcState{texts_,   overflow_,         input_,
+                   no_lift_, view_.ModeIndex(), view_.LetterEnabled(0)};
+}
+
+void CalcCore::Restore(const CalcState& state) {
+  for (int r = 0; r < 4; ++r) {
+    view_.SetRegisterText(static_cast<Register>(r), state.registers[r].View());
+  }
+  texts_ = state.registers;
+  overflow_ = state.overflow;
+  input_ = state.input;
+  no_lift_ = state.no_lift;
+  view_.ShowModeIndex(state.mode_index);
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    view_.SetLetterEnabled(letter, state.letters_enabled);
+  }
 }
 
 }  // namespace tallyvane

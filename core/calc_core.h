@@ -1,5 +1,5 @@
-// The RPN calculator: entry state, stack operations, arithmetic and the
-// switch between decimal and hexadecimal.
+// The RPN calculator: entry state, stack operations, arithmetic, the
+// switch between decimal and hexadecimal, and undo.
 //
 // CalcCore holds the three entry flags and works on the register texts of a
 // CalcView. Every operation either completes or, where a register text does
@@ -15,6 +15,7 @@
 
 #include "core/calc_view.h"
 #include "core/number_text.h"
+#include "core/undo_history.h"
 
 namespace tallyvane {
 
@@ -37,7 +38,7 @@ class CalcCore {
   CalcCore& operator=(const CalcCore&) = delete;
 
   // The state of a new window: all flags false, X, Y, Z and T "0" (set in
-  // that order).
+  // that order); nothing to undo.
   void Reset();
 
   // A digit or letter key: starts a new number (lifting the stack unless ENT
@@ -75,6 +76,30 @@ class CalcCore {
   enum class PasteResult { kEntered, kRefused, kLocked };
   PasteResult Paste(std::string_view text);
 
+  // Change sign (F9). While a decimal number is being typed, its text gains
+  // or loses its leading "-" and typing goes on. Otherwise X becomes its
+  // 32-bit negation in the base of the mode (-2147483648 and 80000000 stay
+  // as they are), typing is over and the lift state is kept; an X that does
+  // not read gives Overflow. In the Overflow state nothing happens.
+  void ChangeSign();
+
+  // Undo and redo. The window calls EndStep after every key, click or
+  // command; a step that changed the registers, the flags or the mode can
+  // then be undone, and what Undo took back redone until the next change.
+  // The register texts, the flags, the mode index and the letter buttons
+  // come back as they were, without a mode switch. Both return false when
+  // there is nothing to take back or bring back.
+  void EndStep();
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  // The window's state as it now is becomes the start of the history, with
+  // nothing to undo; for the end of the window's creation. The history
+  // follows the register texts through this core's own writes, so the
+  // window changes them only through the core.
+  void ForgetHistory();
+
   bool OverflowFlag() const { return overflow_; }
   bool InputFlag() const { return input_; }
   bool NoLiftFlag() const { return no_lift_; }
@@ -89,6 +114,14 @@ class CalcCore {
   void LiftStack();
   void DropStack();
   void Convert(Register reg, Base from, Base to);
+  // The view's register writes, kept in step with the texts the history
+  // holds.
+  void Write(Register reg, std::string_view text);
+  void Append(Register reg, std::string_view text);
+  void Truncate(Register reg, std::size_t length);
+  void Copy(Register from, Register to);
+  CalcState Capture() const;
+  void Restore(const CalcState& state);
   // X := text as the start of a new number, or in place of the one being
   // typed.
   void StartNumber(std::string_view text);
@@ -97,6 +130,8 @@ class CalcCore {
   bool overflow_ = false;
   bool input_ = false;
   bool no_lift_ = false;
+  std::array<SharedText, 4> texts_;  // what the displays show
+  UndoHistory history_;
 };
 
 // One 32-bit operation ('+', '-', '*' or '/') on signed values with

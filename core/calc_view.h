@@ -39,8 +39,12 @@ class CalcView {
   // The mode selector's item index at this moment: 0 "Dec", 1 "Hex", or -1
   // when no item is selected.
   virtual int ModeIndex() const = 0;
+  // Selects the mode selector's item `index` (or none for -1) without
+  // running the mode switch: for undo, which restores the texts as well.
+  virtual void ShowModeIndex(int index) = 0;
   // Enables or disables the letter button `letter` (0 is A, 5 is F).
   virtual void SetLetterEnabled(int letter, bool enabled) = 0;
+  virtual bool LetterEnabled(int letter) const = 0;
 };
 
 }  // namespace tallyvane

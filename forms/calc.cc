@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPushButton>
 
 #include "forms/about.h"
+#include "forms/register_description.h"
 #include "forms/window_settings.h"
 #include "platform/dialog_keys.h"
 #include "platform/error_box.h"
@@ -70,15 +72,33 @@ TRPNCalc::TRPNCalc(WindowSettings& settings, QWidget* parent)
   // Owned by the window, like the dialog keys.
   new KeyPreview(this, [this](QChar ch) {
     bool consumed = false;
-    RunHandler([&] { consumed = FormKeyPress(ch); });
+    RunStep([&] { consumed = FormKeyPress(ch); });
     return consumed;
   });
-  new EditKeys(this,
-               [this](EditKey key) { RunHandler([&] { EditKeyPress(key); }); });
+  new EditKeys(this, [this](EditKey key) {
+    if (key == EditKey::kUndo || key == EditKey::kRedo) {
+      // Undo itself is no step to take back.
+      RunHandler([&] { EditKeyPress(key); });
+    } else {
+      RunStep([&] { EditKeyPress(key); });
+    }
+  });
+  for (RegisterDisplay* d : displays_) {
+    d->SetMenuCommands([this](QMenu& menu) { AddRegisterCommands(menu); });
+  }
   ConnectHandlers();
 
   RunHandler([this] { FormCreate(); });
+  core_.ForgetHistory();
+  DescribeRegisters();
   dialog_keys_->FocusFirst();
+}
+
+template <typename Handler>
+void TRPNCalc::RunStep(Handler&& handler) {
+  RunHandler(std::forward<Handler>(handler));
+  // Also after an error: what the handler changed before it is one step.
+  RunHandler([this] { core_.EndStep(); });
 }
 
 TRPNCalc::~TRPNCalc() {
@@ -88,17 +108,17 @@ TRPNCalc::~TRPNCalc() {
 void TRPNCalc::ConnectHandlers() {
   const auto on_click = [this](QPushButton* b, auto handler) {
     connect(b, &QPushButton::clicked, this,
-            [this, handler] { RunHandler([&] { (this->*handler)(); }); });
+            [this, handler] { RunStep([&] { (this->*handler)(); }); });
   };
   for (QPushButton* b :
        {ui_->Button0, ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4,
         ui_->Button5, ui_->Button6, ui_->Button7, ui_->Button8, ui_->Button9}) {
     connect(b, &QPushButton::clicked, this,
-            [this, b] { RunHandler([&] { Button1Click(b); }); });
+            [this, b] { RunStep([&] { Button1Click(b); }); });
   }
   for (QPushButton* b : letters_) {
     connect(b, &QPushButton::clicked, this,
-            [this, b] { RunHandler([&] { ButtonAClick(b); }); });
+            [this, b] { RunStep([&] { ButtonAClick(b); }); });
   }
   on_click(ui_->ButtonEnt, &TRPNCalc::ButtonEntClick);
   on_click(ui_->ButtonClr, &TRPNCalc::ButtonClrClick);
@@ -108,7 +128,7 @@ void TRPNCalc::ConnectHandlers() {
   on_click(ui_->ButtonDiv, &TRPNCalc::ButtonDivClick);
   on_click(ui_->ButtonChng, &TRPNCalc::ButtonChngClick);
   connect(ui_->RadioGroup1, &RadioGroup::Click, this,
-          [this] { RunHandler([this] { RadioGroup1Click(); }); });
+          [this] { RunStep([this] { RadioGroup1Click(); }); });
   // A menu command returns at once (a screen reader that activates the
   // item must not wait for the box to close); the box opens from the event
   // loop right after, as a button's click handler would.
@@ -180,7 +200,59 @@ void TRPNCalc::EditKeyPress(EditKey key) {
     case EditKey::kBackspace:
       core_.Backspace();
       break;
+    case EditKey::kUndo:
+      core_.Undo();
+      break;
+    case EditKey::kRedo:
+      core_.Redo();
+      break;
+    case EditKey::kHexMode:
+    case EditKey::kDecMode:
+      // As a click on that item of the mode selector.
+      ui_->RadioGroup1->SetItemIndex(key == EditKey::kHexMode ? 1 : 0);
+      break;
+    case EditKey::kChangeSign:
+      core_.ChangeSign();
+      break;
   }
+}
+
+void TRPNCalc::AddRegisterCommands(QMenu& menu) {
+  const auto command = [this, &menu](const QString& text, EditKey key,
+                                     bool enabled) {
+    auto* action = new QAction(text, &menu);
+    action->setEnabled(enabled);
+    connect(action, &QAction::triggered, this, [this, key] {
+      if (key == EditKey::kUndo || key == EditKey::kRedo) {
+        RunHandler([&] { EditKeyPress(key); });
+      } else {
+        RunStep([&] { EditKeyPress(key); });
+      }
+    });
+    return action;
+  };
+  const bool locked = core_.OverflowFlag();
+  // Undo and Redo first, Paste after Copy, Change sign last, as in the
+  // menus of other programs.
+  QAction* first = menu.actions().value(0);
+  menu.insertAction(first, command(QStringLiteral("元に戻す(&U)\tCtrl+Z"),
+                                   EditKey::kUndo, core_.CanUndo()));
+  menu.insertAction(first, command(QStringLiteral("やり直す(&R)\tCtrl+Y"),
+                                   EditKey::kRedo, core_.CanRedo()));
+  menu.insertSeparator(first);
+  const QList<QAction*> actions = menu.actions();
+  qsizetype after_copy = actions.size();
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    if (actions[i]->objectName() == QLatin1String("edit-copy")) {
+      after_copy = i + 1;
+    }
+  }
+  menu.insertAction(actions.value(after_copy),
+                    command(QStringLiteral("貼り付け(&P)\tCtrl+V"),
+                            EditKey::kPaste, !locked));
+  menu.addSeparator();
+  menu.addAction(command(QStringLiteral("符号を反転(&N)\tF9"),
+                         EditKey::kChangeSign, !locked));
 }
 
 void TRPNCalc::Button1Click(const QPushButton* sender) {
@@ -198,7 +270,12 @@ void TRPNCalc::ButtonMinusClick() { core_.DoMinus(); }
 void TRPNCalc::ButtonMltClick() { core_.DoMlt(); }
 void TRPNCalc::ButtonDivClick() { core_.DoDiv(); }
 void TRPNCalc::ButtonChngClick() { core_.DoChng(); }
-void TRPNCalc::RadioGroup1Click() { core_.ChangeMode(); }
+
+void TRPNCalc::RadioGroup1Click() {
+  // The texts are read in the new base from here on, converted or not.
+  DescribeRegisters();
+  core_.ChangeMode();
+}
 
 void TRPNCalc::About1Click() {
   if (about_box_) about_box_->ShowModal();  // the result does not matter
@@ -223,14 +300,33 @@ std::string TRPNCalc::RegisterText(Register reg) const {
 
 void TRPNCalc::SetRegisterText(Register reg, std::string_view text) {
   Display(reg)->SetText(ToQString(text));
+  DescribeRegister(reg);
 }
 
 void TRPNCalc::AppendRegisterText(Register reg, std::string_view text) {
   Display(reg)->Append(ToQString(text));
+  DescribeRegister(reg);
 }
 
 void TRPNCalc::TruncateRegisterText(Register reg, std::size_t length) {
   Display(reg)->Truncate(static_cast<qsizetype>(length));
+  DescribeRegister(reg);
+}
+
+void TRPNCalc::DescribeRegister(Register reg) {
+  RegisterDisplay* display = Display(reg);
+  const QString description =
+      RegisterDescription(display->Text(), BaseOfIndex(ModeIndex()));
+  if (description == display->accessibleDescription()) return;
+  display->setToolTip(description);
+  display->setAccessibleDescription(description);
+}
+
+void TRPNCalc::DescribeRegisters() {
+  for (const Register reg :
+       {Register::kX, Register::kY, Register::kZ, Register::kT}) {
+    DescribeRegister(reg);
+  }
 }
 
 std::size_t TRPNCalc::RegisterLength(Register reg) const {
@@ -243,8 +339,17 @@ void TRPNCalc::SetModeIndex(int index) {
 
 int TRPNCalc::ModeIndex() const { return ui_->RadioGroup1->ItemIndex(); }
 
+void TRPNCalc::ShowModeIndex(int index) {
+  ui_->RadioGroup1->ShowItemIndex(index);
+  DescribeRegisters();
+}
+
 void TRPNCalc::SetLetterEnabled(int letter, bool enabled) {
   letters_[letter]->setEnabled(enabled);
+}
+
+bool TRPNCalc::LetterEnabled(int letter) const {
+  return letters_[letter]->isEnabled();
 }
 
 }  // namespace tallyvane

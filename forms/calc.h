@@ -17,6 +17,7 @@
 #include "core/calc_view.h"
 #include "platform/edit_keys.h"
 
+class QMenu;
 class QPushButton;
 
 namespace Ui {
@@ -56,7 +57,9 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void TruncateRegisterText(Register reg, std::size_t length) override;
   std::size_t RegisterLength(Register reg) const override;
   int ModeIndex() const override;
+  void ShowModeIndex(int index) override;
   void SetLetterEnabled(int letter, bool enabled) override;
+  bool LetterEnabled(int letter) const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -66,8 +69,18 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void FormDestroy();
   // Sees each typed character before the focused control; true consumes it.
   bool FormKeyPress(QChar ch);
-  // Copy, paste and Backspace, wherever the focus is.
+  // Copy, paste, Backspace, undo and redo, the mode keys and change sign,
+  // wherever the focus is; the register displays' menus give the same.
   void EditKeyPress(EditKey key);
+  void AddRegisterCommands(QMenu& menu);
+  // Runs one handler of a key, click or command as one step that undo can
+  // take back.
+  template <typename Handler>
+  void RunStep(Handler&& handler);
+  // The tooltip and accessible description of a display, for its text as
+  // read in the mode now selected.
+  void DescribeRegister(Register reg);
+  void DescribeRegisters();
 
   void Button1Click(const QPushButton* sender);
   void ButtonAClick(const QPushButton* sender);

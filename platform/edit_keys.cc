@@ -22,10 +22,32 @@ std::optional<EditKey> EditKeyOf(const QKeyEvent& key) {
       (key.key() == Qt::Key_Insert && mods == Qt::ShiftModifier)) {
     return EditKey::kPaste;
   }
-  if (key.key() == Qt::Key_Backspace && mods == Qt::NoModifier) {
-    return EditKey::kBackspace;
+  switch (key.key()) {
+    case Qt::Key_Z:
+      if (mods == Qt::ControlModifier) return EditKey::kUndo;
+      if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return EditKey::kRedo;
+      }
+      return std::nullopt;
+    case Qt::Key_Y:
+      if (mods == Qt::ControlModifier) return EditKey::kRedo;
+      return std::nullopt;
+    default:
+      break;
   }
-  return std::nullopt;
+  if (mods != Qt::NoModifier) return std::nullopt;
+  switch (key.key()) {
+    case Qt::Key_Backspace:
+      return EditKey::kBackspace;
+    case Qt::Key_F5:
+      return EditKey::kHexMode;
+    case Qt::Key_F6:
+      return EditKey::kDecMode;
+    case Qt::Key_F9:
+      return EditKey::kChangeSign;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The clipboard and correction keys of a window: Ctrl+C and Ctrl+Insert
-// (copy), Ctrl+V and Shift+Insert (paste), Backspace. They are taken before
-// the focused control sees them, wherever the focus is in the window, and
-// consumed.
+// The command keys of a window: Ctrl+C and Ctrl+Insert (copy), Ctrl+V and
+// Shift+Insert (paste), Backspace, Ctrl+Z (undo), Ctrl+Y and Ctrl+Shift+Z
+// (redo), F5 and F6 (the Hex and Dec modes) and F9 (change sign). They are
+// taken before the focused control sees them, wherever the focus is in the
+// window, and consumed.
 #ifndef TALLYVANE_PLATFORM_EDIT_KEYS_H_
 #define TALLYVANE_PLATFORM_EDIT_KEYS_H_
 
@@ -12,7 +13,16 @@ class QWidget;
 
 namespace tallyvane {
 
-enum class EditKey { kCopy, kPaste, kBackspace };
+enum class EditKey {
+  kCopy,
+  kPaste,
+  kBackspace,
+  kUndo,
+  kRedo,
+  kHexMode,
+  kDecMode,
+  kChangeSign
+};
 
 class EditKeys : public QObject {
  public:

@@ -1,5 +1,6 @@
 #include "platform/radio_group.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace tallyvane {
@@ -29,6 +30,11 @@ void RadioGroup::SetItemIndex(int index) {
     checked->setChecked(false);
   }
   group_.setExclusive(true);
+}
+
+void RadioGroup::ShowItemIndex(int index) {
+  const QSignalBlocker quiet(&group_);
+  SetItemIndex(index);
 }
 
 QRadioButton* RadioGroup::FocusItem() const {

@@ -27,6 +27,8 @@ class RadioGroup : public QGroupBox {
   // Clamps `index` to -1 .. count-1, selects that item (or none) and emits
   // Click() when the selected item changed to another item.
   void SetItemIndex(int index);
+  // The same without Click(): the selection shown, nothing run.
+  void ShowItemIndex(int index);
 
   // The item that takes the focus when the group gets it: the selected item,
   // or the first when none is selected.

@@ -1,7 +1,9 @@
 #include "platform/register_display.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMimeData>
 #include <QPalette>
 #include <QTextDocument>
@@ -84,6 +86,14 @@ QMimeData* RegisterDisplay::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
   data->setText(SelectedText());
   return data;
+}
+
+void RegisterDisplay::contextMenuEvent(QContextMenuEvent* event) {
+  // As the text box's own menu opens: a popup that deletes itself.
+  QMenu* menu = createStandardContextMenu(event->pos());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (add_commands_) add_commands_(*menu);
+  menu->popup(event->globalPos());
 }
 
 void RegisterDisplay::resizeEvent(QResizeEvent* event) {

@@ -14,6 +14,9 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <functional>
+
+class QMenu;
 
 namespace tallyvane {
 
@@ -32,10 +35,17 @@ class RegisterDisplay : public QPlainTextEdit {
   // The selected part of the text (empty when nothing is selected).
   QString SelectedText() const;
 
+  // Adds the window's own commands to the context menu (Copy and Select
+  // All) each time it opens.
+  void SetMenuCommands(std::function<void(QMenu&)> add_commands) {
+    add_commands_ = std::move(add_commands);
+  }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void FitOneLine();
@@ -44,6 +54,7 @@ class RegisterDisplay : public QPlainTextEdit {
 
   QString text_;
   QString shown_;  // the beginning of text_ that the document holds
+  std::function<void(QMenu&)> add_commands_;
 };
 
 }  // namespace tallyvane

@@ -23,10 +23,22 @@ class CalcCoreTest : public testing::Test {
   // Plays keys as the window would: "0".."9", "A".."F", "a".."f" are digits;
   // "ENT", "CLR", "XY", "+", "-", "*", "/"; "DEC", "HEX" and "NONE" set the
   // mode index (the first two running the mode switch as a click would);
-  // "BS" is Backspace and "V:text" pastes text (counting refusals).
+  // "BS" is Backspace and "V:text" pastes text (counting refusals); "NEG" is
+  // change sign, "UNDO" and "REDO" undo and redo. Each key ends a step, as
+  // in the window.
   void Keys(std::initializer_list<const char*> keys) {
     for (const std::string key : keys) {
-      if (key == "ENT") {
+      if (key == "UNDO") {
+        core.Undo();
+        continue;
+      }
+      if (key == "REDO") {
+        core.Redo();
+        continue;
+      }
+      if (key == "NEG") {
+        core.ChangeSign();
+      } else if (key == "ENT") {
         core.DoEnt();
       } else if (key == "CLR") {
         core.DoClr();
@@ -54,6 +66,7 @@ class CalcCoreTest : public testing::Test {
       } else {
         for (const char c : key) core.EnterDigit(std::string(1, c));
       }
+      core.EndStep();
     }
   }
 
@@ -391,10 +404,224 @@ INSTANTIATE_TEST_SUITE_P(
                              {"DEC", "99999999999", "ENT", "BS"},
                              {"Overflow", "0", "0", "0"},
                              "OI-",
+                             0},
+                    EditCase{"BackspaceLeavingOnlyASignLeavesZero",
+                             {"DEC", "V:-5", "BS", "ENT"},
+                             {"0", "0", "0", "0"},
+                             "--N",
                              0}),
     [](const testing::TestParamInfo<EditCase>& info) {
       return std::string(info.param.name);
     });
+
+// Change sign by mode and state. Each starts from a new window in Hex.
+INSTANTIATE_TEST_SUITE_P(
+    ChangeSign, EditTest,
+    testing::Values(EditCase{"DecimalTypingGainsTheSignAndGoesOn",
+                             {"DEC", "12", "NEG", "3"},
+                             {"-123", "0", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"DecimalTypingLosesTheSign",
+                             {"DEC", "12", "NEG", "NEG"},
+                             {"12", "0", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"DecimalPastedPlusBecomesMinus",
+                             {"DEC", "V:+5", "NEG"},
+                             {"-5", "0", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"DecimalTypedTooLongStillTyping",
+                             {"DEC", "99999999999", "NEG"},
+                             {"-99999999999", "0", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"DecimalResultNegatedNextDigitLifts",
+                             {"DEC", "7", "ENT", "2", "+", "NEG", "3"},
+                             {"3", "-9", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"AfterEntTheNextDigitStillOverwrites",
+                             {"DEC", "7", "ENT", "NEG", "3"},
+                             {"3", "7", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"HexTypingEndsWithTheNegation",
+                             {"1f", "NEG"},
+                             {"FFFFFFE1", "0", "0", "0"},
+                             "---",
+                             0},
+                    EditCase{"HexNegationOfZeroIsZero",
+                             {"0", "NEG", "5"},
+                             {"5", "0", "0", "0"},
+                             "-I-",
+                             0},
+                    EditCase{"NoModeNegatesAsHexEvenWhileTyping",
+                             {"DEC", "NONE", "12", "NEG"},
+                             {"FFFFFFEE", "0", "0", "0"},
+                             "---",
+                             0},
+                    EditCase{"SmallestDecimalStaysAsItIs",
+                             {"DEC", "V:-2147483648", "ENT", "NEG"},
+                             {"-2147483648", "-2147483648", "0", "0"},
+                             "--N",
+                             0},
+                    EditCase{"LargestDecimalNegates",
+                             {"DEC", "2147483647", "ENT", "NEG"},
+                             {"-2147483647", "2147483647", "0", "0"},
+                             "--N",
+                             0},
+                    EditCase{"SmallestHexStaysAsItIs",
+                             {"80000000", "ENT", "NEG"},
+                             {"80000000", "80000000", "0", "0"},
+                             "--N",
+                             0},
+                    EditCase{"UnreadableXGivesOverflow",
+                             {"123456789", "NEG"},
+                             {"Overflow", "0", "0", "0"},
+                             "O--",
+                             0},
+                    EditCase{"OverflowStaysAsItIs",
+                             {"DEC", "99999999999", "ENT", "NEG"},
+                             {"Overflow", "0", "0", "0"},
+                             "OI-",
+                             0}),
+    [](const testing::TestParamInfo<EditCase>& info) {
+      return std::string(info.param.name);
+    });
+
+struct UndoCase {
+  const char* name;
+  std::vector<const char*> keys;
+  Regs regs;
+  const char* flags;
+  int mode;
+};
+
+class UndoTest : public CalcCoreTest,
+                 public testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoTest, EndsInState) {
+  const UndoCase& c = GetParam();
+  for (const char* key : c.keys) Keys({key});
+  EXPECT_EQ(view.regs, c.regs);
+  EXPECT_EQ(Flags(), c.flags);
+  EXPECT_EQ(view.mode, c.mode);
+  // The letter buttons follow the mode that came back.
+  EXPECT_EQ(view.letters[0], c.mode != 0);
+}
+
+// Undo and redo sequences; each starts from a new window in Hex.
+INSTANTIATE_TEST_SUITE_P(
+    UndoAndRedo, UndoTest,
+    testing::Values(
+        UndoCase{"UndoTakesBackOneDigit",
+                 {"DEC", "1", "2", "UNDO"},
+                 {"1", "0", "0", "0"},
+                 "-I-",
+                 0},
+        UndoCase{
+            "UndoBackToTheStart",
+            {"DEC", "1", "2", "ENT", "UNDO", "UNDO", "UNDO", "UNDO", "UNDO"},
+            {"0", "0", "0", "0"},
+            "---",
+            1},
+        UndoCase{"UndoOfAnOperation",
+                 {"DEC", "7", "ENT", "2", "+", "UNDO"},
+                 {"2", "7", "0", "0"},
+                 "-I-",
+                 0},
+        UndoCase{"UndoOfTheModeSwitchRestoresTextsAndMode",
+                 {"DEC", "10", "ENT", "HEX", "UNDO"},
+                 {"10", "10", "0", "0"},
+                 "--N",
+                 0},
+        UndoCase{"UndoLeavesOverflow",
+                 {"DEC", "99999999999", "ENT", "UNDO"},
+                 {"99999999999", "0", "0", "0"},
+                 "-I-",
+                 0},
+        UndoCase{"UndoOfClearGoesBackToOverflow",
+                 {"DEC", "99999999999", "ENT", "CLR", "UNDO"},
+                 {"Overflow", "0", "0", "0"},
+                 "OI-",
+                 0},
+        UndoCase{"KeysThatChangeNothingAreNoSteps",
+                 {"DEC", "99999999999", "ENT", "5", "V:3", "+", "UNDO"},
+                 {"99999999999", "0", "0", "0"},
+                 "-I-",
+                 0},
+        UndoCase{"RedoBringsBackTheUndone",
+                 {"DEC", "7", "ENT", "2", "+", "UNDO", "UNDO", "REDO", "REDO"},
+                 {"9", "0", "0", "0"},
+                 "---",
+                 0},
+        UndoCase{"ANewChangeDropsRedo",
+                 {"DEC", "7", "ENT", "2", "+", "UNDO", "5", "REDO"},
+                 {"25", "7", "0", "0"},
+                 "-I-",
+                 0},
+        UndoCase{"UndoAfterBackspaceBringsTheDigitBack",
+                 {"DEC", "123", "BS", "BS", "UNDO", "4"},
+                 {"124", "0", "0", "0"},
+                 "-I-",
+                 0},
+        UndoCase{"NothingToUndoOrRedo",
+                 {"UNDO", "REDO"},
+                 {"0", "0", "0", "0"},
+                 "---",
+                 1}),
+    [](const testing::TestParamInfo<UndoCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST_F(CalcCoreTest, UndoKeepsAtLeastAHundredSteps) {
+  Keys({"DEC"});
+  for (int i = 0; i < 150; ++i) Keys({"7"});
+  int undone = 0;
+  while (core.Undo()) ++undone;
+  EXPECT_GE(undone, 100);
+  EXPECT_EQ(view.regs[0].size(), std::size_t(150 - undone));
+}
+
+TEST(UndoHistoryTest, TypingALongNumberSharesOneBuffer) {
+  UndoHistory history;
+  CalcState state;
+  state.registers[0] = SharedText(std::string(1 << 20, '1'));
+  history.Reset(state);
+  for (int i = 0; i < 2000; ++i) {
+    state.registers[0] = state.registers[0].Appended("2");
+    history.Record(state);
+  }
+  EXPECT_EQ(history.UndoSteps(), UndoHistory::kMaxSteps);
+  EXPECT_LT(history.HeldBytes(), std::size_t{3} << 20);
+  // Backspace and typing on from an older step keep every step's text.
+  state.registers[0] = state.registers[0].Truncated((1 << 20) + 10);
+  history.Record(state);
+  state.registers[0] = state.registers[0].Appended("3");
+  history.Record(state);
+  const CalcState* back = history.Undo();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->registers[0].View(),
+            std::string(1 << 20, '1') + std::string(10, '2'));
+  back = history.Undo();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->registers[0].size(), std::size_t((1 << 20) + 2000));
+}
+
+TEST(UndoHistoryTest, ManyLongTextsStayWithinTheBound) {
+  UndoHistory history;
+  CalcState state;
+  history.Reset(state);
+  for (int i = 0; i < 100; ++i) {
+    state.registers[i % 4] =
+        SharedText(std::string(1 << 20, char('0' + i % 10)));
+    history.Record(state);
+  }
+  EXPECT_LE(history.HeldBytes(), UndoHistory::kMaxBytes);
+  EXPECT_GT(history.UndoSteps(), 10U);
+}
 
 TEST_F(CalcCoreTest, NewNumberLosesT) {
   view.regs = {"1", "2", "3", "4"};

@@ -20,6 +20,8 @@ class FakeView : public CalcView {
     regs[static_cast<int>(reg)] = std::string(text);
   }
   int ModeIndex() const override { return mode; }
+  void ShowModeIndex(int index) override { mode = index; }
+  bool LetterEnabled(int letter) const override { return letters[letter]; }
   void SetLetterEnabled(int letter, bool enabled) override {
     letters[letter] = enabled;
     letter_log += static_cast<char>((enabled ? 'A' : 'a') + letter);

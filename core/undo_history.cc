@@ -1,0 +1,76 @@
+#include "core/undo_history.h"
+
+#include <unordered_set>
+
+namespace tallyvane {
+
+SharedText SharedText::Appended(std::string_view more) const {
+  if (more.empty()) return *this;
+  if (buffer_ && buffer_->size() == length_) {
+    buffer_->append(more);
+    return SharedText(buffer_, length_ + more.size());
+  }
+  std::string text;
+  text.reserve(length_ + more.size());
+  text.append(View()).append(more);
+  const std::size_t length = text.size();
+  return SharedText(std::make_shared<std::string>(std::move(text)), length);
+}
+
+SharedText SharedText::Truncated(std::size_t length) const {
+  if (length >= length_) return *this;
+  return SharedText(buffer_, length);
+}
+
+void UndoHistory::Reset(const CalcState& now) {
+  present_ = now;
+  undo_.clear();
+  redo_.clear();
+}
+
+void UndoHistory::Record(const CalcState& now) {
+  if (now == present_) return;
+  undo_.push_back(std::move(present_));
+  present_ = now;
+  redo_.clear();
+  Trim();
+}
+
+const CalcState* UndoHistory::Undo() {
+  if (undo_.empty()) return nullptr;
+  redo_.push_back(std::move(present_));
+  present_ = std::move(undo_.back());
+  undo_.pop_back();
+  return &present_;
+}
+
+const CalcState* UndoHistory::Redo() {
+  if (redo_.empty()) return nullptr;
+  undo_.push_back(std::move(present_));
+  present_ = std::move(redo_.back());
+  redo_.pop_back();
+  return &present_;
+}
+
+std::size_t UndoHistory::HeldBytes() const {
+  // Each buffer counts once, however many texts share it.
+  std::unordered_set<const std::string*> seen;
+  std::size_t bytes = 0;
+  const auto count = [&](const CalcState& state) {
+    for (const SharedText& text : state.registers) {
+      const std::string* buffer = text.Buffer();
+      if (buffer && seen.insert(buffer).second) bytes += buffer->capacity();
+    }
+  };
+  count(present_);
+  for (const CalcState& state : undo_) count(state);
+  for (const CalcState& state : redo_) count(state);
+  return bytes;
+}
+
+void UndoHistory::Trim() {
+  while (undo_.size() > kMaxSteps) undo_.pop_front();
+  while (!undo_.empty() && HeldBytes() > kMaxBytes) undo_.pop_front();
+}
+
+}  // namespace tallyvane

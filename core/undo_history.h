@@ -1,0 +1,109 @@
+// Undo and redo of the calculator's state.
+//
+// A step is one key or click that changed the registers, the entry flags or
+// the mode. The history keeps the state before each of the last kMaxSteps
+// steps, and the states undone since, for redo.
+//
+// Register texts can be very long (a number typed or pasted without end), and
+// typing changes X on every key. So that neither memory nor the time of a key
+// grows with the number of steps, a text is kept as a prefix of a shared
+// buffer: typing appends to the buffer that the steps before already share,
+// Backspace keeps it and shortens the prefix, and a register copied to
+// another shares its text. What the history holds is bounded besides by
+// kMaxBytes of text; the oldest steps go first when it would be more.
+#ifndef TALLYVANE_CORE_UNDO_HISTORY_H_
+#define TALLYVANE_CORE_UNDO_HISTORY_H_
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tallyvane {
+
+// An immutable text that shares its characters with other texts where it
+// can. Copies are cheap.
+class SharedText {
+ public:
+  SharedText() = default;
+  explicit SharedText(std::string_view text)
+      : buffer_(std::make_shared<std::string>(text)), length_(text.size()) {}
+
+  std::string_view View() const {
+    return buffer_ ? std::string_view(*buffer_).substr(0, length_)
+                   : std::string_view();
+  }
+  std::size_t size() const { return length_; }
+
+  // This text followed by `more`. Where nobody holds a longer text of the
+  // same buffer, the buffer grows in place (the texts that hold its
+  // beginning keep it), so that typing costs the same at any length.
+  SharedText Appended(std::string_view more) const;
+  // The first `length` characters of this text, sharing its buffer.
+  SharedText Truncated(std::size_t length) const;
+
+  // The buffer that holds the characters, for counting memory.
+  const std::string* Buffer() const { return buffer_.get(); }
+
+  friend bool operator==(const SharedText& a, const SharedText& b) {
+    if (a.length_ != b.length_) return false;
+    return a.buffer_ == b.buffer_ || a.View() == b.View();
+  }
+
+ private:
+  SharedText(std::shared_ptr<std::string> buffer, std::size_t length)
+      : buffer_(std::move(buffer)), length_(length) {}
+
+  std::shared_ptr<std::string> buffer_;
+  std::size_t length_ = 0;
+};
+
+// Everything a step can change: the four register texts (X, Y, Z, T), the
+// three entry flags, the mode index and whether the letter buttons are on.
+struct CalcState {
+  std::array<SharedText, 4> registers;
+  bool overflow = false;
+  bool input = false;
+  bool no_lift = false;
+  int mode_index = 1;
+  bool letters_enabled = true;
+
+  friend bool operator==(const CalcState&, const CalcState&) = default;
+};
+
+class UndoHistory {
+ public:
+  static constexpr std::size_t kMaxSteps = 100;
+  static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
+
+  // `now` is the state to start from: nothing to undo or redo.
+  void Reset(const CalcState& now);
+
+  // The state after a key or click; a new step when it differs from the
+  // state before it, and then nothing is left to redo.
+  void Record(const CalcState& now);
+
+  // The state to go back to (or forward to), or nullptr when there is none.
+  // The history moves by one step; the state returned is then the present.
+  const CalcState* Undo();
+  const CalcState* Redo();
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  std::size_t UndoSteps() const { return undo_.size(); }
+  // The bytes of text that the history and the present hold together.
+  std::size_t HeldBytes() const;
+
+ private:
+  void Trim();
+
+  CalcState present_;
+  std::deque<CalcState> undo_;  // oldest first
+  std::deque<CalcState> redo_;  // next to redo last
+};
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_CORE_UNDO_HISTORY_H_
