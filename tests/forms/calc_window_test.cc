@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -398,6 +399,167 @@ TEST_F(CalcWindowTest, TheDisplaysMenuSpeaksJapanese) {
       << texts.join(", ").toStdString();
   EXPECT_FALSE(texts.contains(QStringLiteral("&Copy")))
       << texts.join(", ").toStdString();
+}
+
+TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
+  const QString ff = QStringLiteral(
+      "符号付き10進: 255\n16進: FF\n符号なし10進: 255\n"
+      "2進: 0000 0000 0000 0000 0000 0000 1111 1111");
+  const QString minus_one = QStringLiteral(
+      "符号付き10進: -1\n16進: FFFFFFFF\n符号なし10進: 4294967295\n"
+      "2進: 1111 1111 1111 1111 1111 1111 1111 1111");
+  const QString smallest = QStringLiteral(
+      "符号付き10進: -2147483648\n16進: 80000000\n符号なし10進: 2147483648\n"
+      "2進: 1000 0000 0000 0000 0000 0000 0000 0000");
+  const auto description = [this](const char* name) {
+    RegisterDisplay* d = Display(name);
+    EXPECT_EQ(d->toolTip(), d->accessibleDescription()) << name;
+    return d->accessibleDescription();
+  };
+  EXPECT_EQ(description("T"), QStringLiteral(
+      "符号付き10進: 0\n16進: 0\n符号なし10進: 0\n"
+      "2進: 0000 0000 0000 0000 0000 0000 0000 0000"));
+  Type("f");  // follows typing, key by key
+  Type("f");
+  EXPECT_EQ(description("X"), ff);
+  Type("\r");
+  EXPECT_EQ(description("Y"), ff);
+  Type("12345678");
+  EXPECT_EQ(description("X").section('\n', 1, 1), "16進: 12345678");
+  Type("9");  // nine digits do not read
+  EXPECT_EQ(description("X"), QString());
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(description("X").section('\n', 1, 1), "16進: 12345678");
+  Click("ButtonClr");
+  Type("80000000");
+  EXPECT_EQ(description("X"), smallest);
+  SelectDec();  // read in the new base: the same value
+  EXPECT_EQ(description("X"), smallest);
+  EXPECT_EQ(description("Y"), ff);
+  Click("ButtonClr");
+  Type("1");
+  Key(Qt::Key_F9);
+  EXPECT_EQ(Display("X")->Text(), "-1");
+  EXPECT_EQ(description("X"), minus_one);
+  Type("99999999999");  // Overflow carries no numbers
+  Click("ButtonEnt");
+  EXPECT_EQ(Display("X")->Text(), "Overflow");
+  EXPECT_EQ(description("X"), QString());
+  Click("ButtonClr");
+  calc_->SetModeIndex(-1);  // no mode reads as hexadecimal
+  Type("10");
+  EXPECT_EQ(description("X").section('\n', 0, 0), "符号付き10進: 16");
+}
+
+TEST_F(CalcWindowTest, FunctionKeysChooseTheModeAndChangeTheSign) {
+  Type("1f\r");
+  Key(Qt::Key_F6);
+  EXPECT_TRUE(Radio("RadioGroup1Dec")->isChecked());
+  EXPECT_FALSE(Button("ButtonA")->isEnabled());
+  EXPECT_EQ(Stack(), "31 31 0 0");
+  EXPECT_EQ(Focused(), "ButtonEnt");  // a key, not a click: the focus stays
+  Key(Qt::Key_F6);  // the selected item again: nothing
+  EXPECT_EQ(Stack(), "31 31 0 0");
+  Type("5");
+  Key(Qt::Key_F9);  // typing goes on with the sign
+  Type("0");
+  EXPECT_EQ(Stack(), "-50 31 0 0");
+  Type("\r");
+  Key(Qt::Key_F9);
+  EXPECT_EQ(Stack(), "50 -50 31 0");
+  Key(Qt::Key_F5);
+  EXPECT_TRUE(Radio("RadioGroup1Hex")->isChecked());
+  EXPECT_TRUE(Button("ButtonA")->isEnabled());
+  EXPECT_EQ(Stack(), "32 FFFFFFCE 1F 0");
+  // In Overflow the mode keys switch as the selector does; F9 does nothing.
+  Type("123456789\r");
+  Key(Qt::Key_F9);
+  Key(Qt::Key_F6);
+  EXPECT_EQ(Stack(), "Overflow -50 31 0");  // typed over X after ENT
+  EXPECT_TRUE(Radio("RadioGroup1Dec")->isChecked());
+}
+
+TEST_F(CalcWindowTest, UndoAndRedoKeys) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText("kept");
+  Type("12\r3+");
+  EXPECT_EQ(Stack(), "15 0 0 0");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Stack(), "3 12 0 0");
+  Type("4");  // typing goes on where it was
+  EXPECT_EQ(Stack(), "34 12 0 0");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Stack(), "12 12 0 0");
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Stack(), "3 12 0 0");
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Stack(), "34 12 0 0");
+  // A mode switch comes back with its selector and letter buttons.
+  SelectDec();
+  EXPECT_EQ(Stack(), "52 18 0 0");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Stack(), "34 12 0 0");
+  EXPECT_TRUE(Radio("RadioGroup1Hex")->isChecked());
+  EXPECT_TRUE(Button("ButtonF")->isEnabled());
+  // Overflow is left for the state before it.
+  Click("ButtonEnt");  // the focus is on the mode selector
+  Type("123456789");
+  Click("ButtonEnt");
+  EXPECT_EQ(Display("X")->Text(), "Overflow");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Stack(), "123456789 34 12 0");
+  EXPECT_EQ(clipboard->text(), "kept");
+  EXPECT_EQ(settings_.saves, 0);
+}
+
+TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
+  const auto open_menu = [this]() -> QMenu* {
+    RegisterDisplay* x = Display("X");
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            x->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(x, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  };
+  const auto item = [](QMenu* menu, const QString& text) -> QAction* {
+    for (QAction* a : menu->actions()) {
+      if (a->text().startsWith(text)) return a;
+    }
+    return nullptr;
+  };
+  QMenu* menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  QStringList texts;
+  for (const QAction* a : menu->actions()) {
+    texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  }
+  EXPECT_EQ(texts.join(" | "),
+            QStringLiteral("元に戻す(&U)\tCtrl+Z | やり直す(&R)\tCtrl+Y | - | "
+                           "コピー(&C)\tCtrl+C | 貼り付け(&P)\tCtrl+V | - | "
+                           "すべてを選択\tCtrl+A | - | 符号を反転(&N)\tF9"));
+  EXPECT_FALSE(item(menu, "元に戻す")->isEnabled());  // nothing yet
+  menu->close();
+
+  Type("7");
+  menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(item(menu, "元に戻す")->isEnabled());
+  item(menu, "符号を反転")->trigger();
+  menu->close();
+  EXPECT_EQ(Display("X")->Text(), "FFFFFFF9");
+
+  QGuiApplication::clipboard()->setText("2a");
+  menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  item(menu, "貼り付け")->trigger();
+  menu->close();
+  EXPECT_EQ(Stack(), "2a FFFFFFF9 0 0");
+
+  menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  item(menu, "元に戻す")->trigger();
+  menu->close();
+  EXPECT_EQ(Stack(), "FFFFFFF9 0 0 0");
 }
 
 TEST_F(CalcWindowTest, CopyTakesXAsItShows) {
