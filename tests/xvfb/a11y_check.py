@@ -113,6 +113,12 @@ check("pasted number read from X", text("X") == "-1234", stack())
 subprocess.run(["xdotool", "key", "BackSpace"], check=True)
 time.sleep(0.3)
 check("Backspace takes its last digit", text("X") == "-123", stack())
+# What a screen reader speaks after the name: the value in every base.
+description = registers["X"].description
+check("X describes its value in every base",
+      description.split("\n") == [
+          "符号付き10進: -123", "16進: FFFFFF85", "符号なし10進: 4294967173",
+          "2進: 1111 1111 1111 1111 1111 1111 1000 0101"], description)
 subprocess.run(["pkill", "-x", "xclip"])
 
 # The Help menu's About item through its action: the call comes back while
