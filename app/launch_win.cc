@@ -1,10 +1,11 @@
 // The program entry on Windows: the single-instance mutex before anything of
 // ours exists, then the program. A second copy ends here, silently.
 #include "app/program.h"
+#include "platform/process_start.h"
 #include "platform/single_instance.h"
 
-int main(int argc, char* argv[]) {
+int main(int, char* argv[]) {
   using namespace tallyvane;
   if (AcquireInstanceLock("Kelmarithe") != InstanceLock::kAcquired) return 0;
-  return TallyvaneRunProgram(argc, argv);
+  return RunProgram(argv[0] ? argv[0] : "tallyvane", ProgramPathAtStart());
 }

@@ -35,11 +35,16 @@ void NothingMoreToSave() {}
 
 }  // namespace
 
-extern "C" int TallyvaneRunProgram(int argc, char* argv[]) {
-  using namespace tallyvane;
+namespace tallyvane {
+
+int RunProgram(const char* name, const std::string& program_path) {
   PreferX11();
   std::optional<WindowSystemStart> start;
   start.emplace();
+  // The toolkit's own options (-platform, -display, -qwindowgeometry, ...)
+  // would let a command line move, hide or rename the window.
+  int argc = 1;
+  char* argv[] = {const_cast<char*>(name), nullptr};
   QApplication app(argc, argv);
   start.reset();
   QApplication::setApplicationName(QStringLiteral("Tallyvane"));
@@ -54,7 +59,10 @@ extern "C" int TallyvaneRunProgram(int argc, char* argv[]) {
   InstallToolkitTranslations();
   QuitOnShutdownSignals(SaveSettingsNow);
 
-  SettingsFile settings(SettingsFile::DefaultPath());
+  SettingsFile settings(SettingsFile::DefaultPath(
+      program_path.empty() ? QCoreApplication::applicationFilePath()
+                           : QString::fromStdString(program_path)));
+  settings.AllowMakingFolder(SettingsFile::InConfigHome());
   auto calc = std::make_unique<TRPNCalc>(settings);
   auto about = std::make_unique<TAboutBox>();
   calc->SetAboutBox(about.get());
@@ -81,3 +89,5 @@ extern "C" int TallyvaneRunProgram(int argc, char* argv[]) {
   SetLastWords(nullptr);
   return 0;
 }
+
+}  // namespace tallyvane

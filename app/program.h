@@ -4,8 +4,17 @@
 #ifndef TALLYVANE_APP_PROGRAM_H_
 #define TALLYVANE_APP_PROGRAM_H_
 
-// The exit code: 0, or 1 when no window system could be opened. C linkage,
-// so that the Linux launcher can find it in the program's module.
-extern "C" int TallyvaneRunProgram(int argc, char* argv[]);
+#include <string>
+
+namespace tallyvane {
+
+// `name` is what the toolkit gets as its command line (the command line
+// itself is not used: none of the toolkit's options applies to this
+// program); `program_path` is the program's file as it was at start ("":
+// as the toolkit finds it). The exit code: 0, or 1 when no window system
+// could be opened.
+int RunProgram(const char* name, const std::string& program_path);
+
+}  // namespace tallyvane
 
 #endif  // TALLYVANE_APP_PROGRAM_H_

@@ -1,6 +1,5 @@
 #include "app/settings_file.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,19 +88,17 @@ SettingsWriteError::SettingsWriteError(const QString& path)
           (QDir::toNativeSeparators(path) + QStringLiteral(" に書き込めません"))
               .toStdString()) {}
 
-QString SettingsFile::DefaultPath() {
+QString SettingsFile::DefaultPath(const QString& program_path) {
   if constexpr (TALLYVANE_SETTINGS_IN_CONFIG_HOME) return PathInConfigHome();
-  return PathBesideProgram();
+  return SettingsPathFor(program_path);
 }
+
+bool SettingsFile::InConfigHome() { return TALLYVANE_SETTINGS_IN_CONFIG_HOME; }
 
 QString SettingsFile::PathInConfigHome() {
   QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
   if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.config";
   return base + QStringLiteral("/tallyvane/tallyvane.ini");
-}
-
-QString SettingsFile::PathBesideProgram() {
-  return SettingsPathFor(QCoreApplication::applicationFilePath());
 }
 
 void SettingsFile::Load(TRPNCalc& window) {
@@ -120,8 +117,7 @@ void SettingsFile::Load(TRPNCalc& window) {
 }
 
 void SettingsFile::Save(const TRPNCalc& window) {
-  // A configuration folder may not exist yet; the program's own always does.
-  QDir().mkpath(QFileInfo(path_).absolutePath());
+  if (make_folder_) QDir().mkpath(QFileInfo(path_).absolutePath());
   ProfileFile ini(QFile(path_).filesystemFileName());
   if (PositionIsKnown()) {
     WriteInteger(ini, "Top", window.y(), path_);

@@ -34,16 +34,20 @@ class SettingsFile : public WindowSettings {
  public:
   explicit SettingsFile(QString path) : path_(std::move(path)) {}
 
-  // Where this build keeps the settings: beside the program, or (in the
-  // Debian package, installed where no user can write) in the user's
-  // configuration folder.
-  static QString DefaultPath();
-  // The settings path of the running program, from the real file of the
-  // program as the system reports it.
-  static QString PathBesideProgram();
+  // Where this build keeps the settings: beside the program at
+  // `program_path`, or (in the Debian package, installed where no user can
+  // write) in the user's configuration folder.
+  static QString DefaultPath(const QString& program_path);
+  // Whether this build keeps them in the configuration folder.
+  static bool InConfigHome();
   // $XDG_CONFIG_HOME/tallyvane/tallyvane.ini, or ~/.config/... where that
   // variable is unset or not an absolute path.
   static QString PathInConfigHome();
+
+  // Whether Save may make the file's folder: the configuration folder may
+  // not exist yet, but a folder beside the program that is gone was
+  // renamed or removed (an uninstall), and must not come back.
+  void AllowMakingFolder(bool allow) { make_folder_ = allow; }
 
   const QString& Path() const { return path_; }
 
@@ -56,6 +60,7 @@ class SettingsFile : public WindowSettings {
 
  private:
   QString path_;
+  bool make_folder_ = false;
 };
 
 }  // namespace tallyvane

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
 // The rules below work on code units: bytes for 8-bit files, 16-bit units
 // for UTF-16 files. Every character the rules look at is ASCII.
@@ -266,23 +267,27 @@ std::basic_string<Unit> SetValue(Text<Unit> text, std::size_t start,
   return out;
 }
 
-// UTF-16LE files: bytes to units and back. An odd last byte is kept as it
-// is.
-std::u16string UnitsOf(std::string_view bytes) {
+enum class Encoding { k8Bit, kUtf16Le, kUtf16Be };
+
+// UTF-16 files: bytes to units and back, in the file's byte order. An odd
+// last byte is kept as it is.
+std::u16string UnitsOf(std::string_view bytes, Encoding encoding) {
+  const std::size_t low = encoding == Encoding::kUtf16Be ? 1 : 0;
   std::u16string units(bytes.size() / 2, u'\0');
   for (std::size_t i = 0; i < units.size(); ++i) {
     units[i] = static_cast<char16_t>(
-        static_cast<unsigned char>(bytes[2 * i]) |
-        (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+        static_cast<unsigned char>(bytes[2 * i + low]) |
+        (static_cast<unsigned char>(bytes[2 * i + 1 - low]) << 8));
   }
   return units;
 }
 
-std::string BytesOf(std::u16string_view units) {
+std::string BytesOf(std::u16string_view units, Encoding encoding) {
+  const std::size_t low = encoding == Encoding::kUtf16Be ? 1 : 0;
   std::string bytes(units.size() * 2, '\0');
   for (std::size_t i = 0; i < units.size(); ++i) {
-    bytes[2 * i] = static_cast<char>(units[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<char>(units[i] >> 8);
+    bytes[2 * i + low] = static_cast<char>(units[i] & 0xFF);
+    bytes[2 * i + 1 - low] = static_cast<char>(units[i] >> 8);
   }
   return bytes;
 }
@@ -322,8 +327,14 @@ std::string Utf8Of(std::u16string_view units) {
   return out;
 }
 
-bool IsUtf16(std::string_view content) {
-  return content.substr(0, kUtf16LeBom.size()) == kUtf16LeBom;
+Encoding EncodingOf(std::string_view content) {
+  if (content.substr(0, kUtf16LeBom.size()) == kUtf16LeBom) {
+    return Encoding::kUtf16Le;
+  }
+  if (content.substr(0, kUtf16BeBom.size()) == kUtf16BeBom) {
+    return Encoding::kUtf16Be;
+  }
+  return Encoding::k8Bit;
 }
 
 std::size_t Utf8Start(std::string_view content) {
@@ -335,8 +346,9 @@ std::size_t Utf8Start(std::string_view content) {
 std::optional<std::string> FindProfileValue(std::string_view content,
                                             std::string_view section,
                                             std::string_view key) {
-  if (IsUtf16(content)) {
-    const std::u16string units = UnitsOf(content);
+  if (const Encoding encoding = EncodingOf(content);
+      encoding != Encoding::k8Bit) {
+    const std::u16string units = UnitsOf(content, encoding);
     const KeyPlace<char16_t> place =
         FindKey(std::u16string_view(units), 1, section, key);
     if (!place.has_key) return std::nullopt;
@@ -351,10 +363,12 @@ std::optional<std::string> FindProfileValue(std::string_view content,
 std::string SetProfileValue(std::string_view content, std::string_view section,
                             std::string_view key, std::string_view value,
                             std::string_view new_line) {
-  if (IsUtf16(content)) {
-    const std::u16string units = UnitsOf(content);
+  if (const Encoding encoding = EncodingOf(content);
+      encoding != Encoding::k8Bit) {
+    const std::u16string units = UnitsOf(content, encoding);
     std::string out = BytesOf(
-        SetValue(std::u16string_view(units), 1, section, key, value, new_line));
+        SetValue(std::u16string_view(units), 1, section, key, value, new_line),
+        encoding);
     if (content.size() % 2 != 0) out.push_back(content.back());
     return out;
   }

@@ -11,7 +11,8 @@
 // around names and values are dropped; a value wrapped in a matching pair of
 // double or single quotes loses them. The first matching section and the
 // first matching key in it win. A UTF-8 byte order mark is skipped; a file
-// that starts with the UTF-16LE mark (FF FE) is UTF-16LE text throughout.
+// that starts with the UTF-16LE mark (FF FE) is UTF-16LE text throughout,
+// and one that starts with the UTF-16BE mark (FE FF) UTF-16BE.
 //
 // Writing one key finds its section and key by exactly those rules and
 // changes only that key's line (the key keeps the spelling it has in the

@@ -112,14 +112,16 @@ bool SameFileState(const struct stat& a, const struct stat& b) {
          a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// A link that another user left in a shared folder (sticky, such as /tmp)
-// is not followed: it could point us at any file we may write. Links of
-// our own, or of the folder's owner, are.
+// A link is followed only where no other user could have planted it: a link
+// of our own or of root's, or one in a folder that nobody else may write
+// (ours or root's, closed to group and others). Anywhere else it could
+// point us at any file we may write.
 bool MayFollowLink(const std::string& link, const struct stat& link_st) {
+  if (link_st.st_uid == geteuid() || link_st.st_uid == 0) return true;
   struct stat folder;
   if (stat(FolderOf(link).c_str(), &folder) != 0) return false;
-  if ((folder.st_mode & S_ISVTX) == 0) return true;
-  return link_st.st_uid == geteuid() || link_st.st_uid == folder.st_uid;
+  return (folder.st_uid == geteuid() || folder.st_uid == 0) &&
+         (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 bool FindTarget(const std::string& path, Target& target) {
@@ -233,6 +235,8 @@ bool TryUpdate(const std::string& path,
     if (ReadOpenFile(in.get(), old) != ProfileRead::kRead) return false;
   }
   const std::string content = update(old);
+  // A file the program would refuse to read next time is never written.
+  if (content.size() > kMaxProfileBytes) return false;
 
   const std::string folder = FolderOf(target.path);
   const std::string base = NameOf(target.path);
@@ -281,6 +285,13 @@ std::string_view NativeNewLine() { return "\n"; }
 ProfileRead ReadProfileBytes(const std::filesystem::path& path,
                              std::string& content) {
   content.clear();
+  // A link that may not be followed for writing is not read either: what
+  // it leads to is not the settings of ours.
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+      !MayFollowLink(path.native(), st)) {
+    return ProfileRead::kFailed;
+  }
   const Fd fd(OpenForReading(path.c_str(), 0));
   if (!fd.ok()) {
     return errno == ENOENT || errno == ENOTDIR ? ProfileRead::kMissing

@@ -182,8 +182,11 @@ void RemoveLeftovers(const std::filesystem::path& path) {
 // Puts `temp` in the place of `path`. A program that holds the file open
 // without letting others replace it (a virus scanner, an indexer) usually
 // lets go within moments: a few tries before giving up.
-bool PutInPlace(const std::wstring& temp, const std::wstring& path,
-                bool exists) {
+// `held_open` tells that it failed only because another program holds the
+// file open.
+bool PutInPlace(const std::wstring& temp, const std::wstring& path, bool exists,
+                bool& held_open) {
+  held_open = false;
   for (int attempt = 0; attempt < 10; ++attempt) {
     const DWORD flags =
         MOVEFILE_WRITE_THROUGH | (exists ? MOVEFILE_REPLACE_EXISTING : 0);
@@ -195,9 +198,24 @@ bool PutInPlace(const std::wstring& temp, const std::wstring& path,
         error != ERROR_ACCESS_DENIED) {
       return false;
     }
+    held_open = true;
     Sleep(30);
   }
   return false;
+}
+
+// The whole new content over the old, in the file itself, flushed: what the
+// system's own profile functions do, for a file that another program (an
+// editor, a sync tool) holds open while letting others write it. Fails
+// where that program does not share writing.
+bool WriteInPlace(const std::wstring& path, std::string_view content) {
+  Handle h(CreateFileW(path.c_str(), GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h.ok() || GetFileType(h.get()) != FILE_TYPE_DISK) return false;
+  bool ok = WriteAll(h.get(), content) && SetEndOfFile(h.get()) != 0 &&
+            FlushFileBuffers(h.get()) != 0;
+  return h.Close() && ok;
 }
 
 bool TryUpdate(const std::filesystem::path& file,
@@ -218,6 +236,8 @@ bool TryUpdate(const std::filesystem::path& file,
     if (ReadPath(path, old) != ProfileRead::kRead) return false;
   }
   const std::string content = update(old);
+  // A file the program would refuse to read next time is never written.
+  if (content.size() > kMaxProfileBytes) return false;
 
   const std::wstring temp = path + std::wstring(kTempMark) + RandomDigits();
   Handle out(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -230,13 +250,15 @@ bool TryUpdate(const std::filesystem::path& file,
     // Hidden, archive and the like, as the old file had them.
     SetFileAttributesW(temp.c_str(), before.attributes);
   }
+  bool held_open = false;
   if (ok) {
     changed = !(StateOf(path) == before);
-    ok = !changed && PutInPlace(temp, path, before.exists);
+    ok = !changed && PutInPlace(temp, path, before.exists, held_open);
   }
   if (!ok) {
     DeleteFileW(temp.c_str());
-    return false;
+    if (!held_open || !before.exists) return false;
+    if (!WriteInPlace(path, content)) return false;
   }
   RemoveLeftovers(file);
   return true;

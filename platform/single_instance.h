@@ -2,12 +2,16 @@
 // running.
 //
 // On Linux the lock is an exclusive flock on a file in a folder that only
-// the user can write: the user's runtime folder /run/user/<uid> when it is
-// there and theirs, otherwise /tmp/tallyvane-<uid>, made 0700 and checked
-// (ours, a real folder, closed to group and others). The place follows from
-// the user id alone, so a terminal, a desktop launcher, sudo and ssh all
-// meet at the same lock. The kernel releases it when the process ends,
-// however it ends. On Windows it is the named mutex of that name.
+// the user can write: .local/state/tallyvane in the user's home as the
+// password database gives it (the folders made 0700 where missing), when
+// the home is the user's own and closed to group and others. A user without
+// such a home (a system account) gets /tmp/tallyvane-<uid> instead, made
+// 0700 and checked; should another user have taken that name, the next free
+// one of /tmp/tallyvane-<uid>.1 to .15. The place follows from the user id
+// and the home alone, never from the environment or a log-in session, so a
+// terminal, a desktop launcher, sudo, ssh and a start before the first
+// log-in all meet at the same lock. The kernel releases it when the process
+// ends, however it ends. On Windows it is the named mutex of that name.
 #ifndef TALLYVANE_PLATFORM_SINGLE_INSTANCE_H_
 #define TALLYVANE_PLATFORM_SINGLE_INSTANCE_H_
 
@@ -23,7 +27,7 @@ enum class InstanceLock {
 
 // Where the per-user folders are looked for; tests point them elsewhere.
 struct InstanceLockPlaces {
-  std::string runtime_root = "/run/user";
+  std::string home;  // "": the user's home from the password database
   std::string fallback_root = "/tmp";
 };
 

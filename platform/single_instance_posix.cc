@@ -1,10 +1,12 @@
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/single_instance.h"
 
@@ -21,16 +23,58 @@ bool IsPrivateFolder(const std::string& path) {
          (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// The same for a folder reached through links: a home may be a link into
+// another disk, and what lies inside a private home only we (or root) made.
+bool IsPrivateFolderAt(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+         (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 std::string Uid() { return std::to_string(geteuid()); }
+
+std::string HomeOfUser() {
+  std::vector<char> buffer(16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) !=
+          0 ||
+      !found || !found->pw_dir || found->pw_dir[0] != '/') {
+    return {};
+  }
+  return found->pw_dir;
+}
+
+// home/.local/state/tallyvane, each folder made where missing and all of
+// them private; "" when the home does not allow it.
+std::string FolderInHome(const std::string& home) {
+  if (home.empty() || !IsPrivateFolderAt(home)) return {};
+  std::string folder = home == "/" ? std::string() : home;
+  for (const char* part : {"/.local", "/state", "/tallyvane"}) {
+    folder += part;
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    if (!IsPrivateFolderAt(folder)) return {};
+  }
+  return folder;
+}
 
 }  // namespace
 
 std::string InstanceLockFolder(const InstanceLockPlaces& places) {
-  const std::string runtime = places.runtime_root + "/" + Uid();
-  if (IsPrivateFolder(runtime)) return runtime;
+  const std::string in_home =
+      FolderInHome(places.home.empty() ? HomeOfUser() : places.home);
+  if (!in_home.empty()) return in_home;
+  // The first of the names that is ours or can be made ours: another user
+  // who takes one of them moves us on to the next, the same for every copy.
   const std::string fallback = places.fallback_root + "/tallyvane-" + Uid();
-  if (mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  return IsPrivateFolder(fallback) ? fallback : std::string();
+  for (int n = 0; n < 16; ++n) {
+    const std::string name =
+        n == 0 ? fallback : fallback + "." + std::to_string(n);
+    if (mkdir(name.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    if (IsPrivateFolder(name)) return name;
+  }
+  return {};
 }
 
 InstanceLock AcquireInstanceLock(const std::string& name, std::string* why,
@@ -41,9 +85,9 @@ InstanceLock AcquireInstanceLock(const std::string& name, std::string* why,
   };
   const std::string folder = InstanceLockFolder(places);
   if (folder.empty()) {
-    return unavailable("no private folder for the instance lock in " +
-                       places.runtime_root + "/" + Uid() + " or " +
-                       places.fallback_root + "/tallyvane-" + Uid());
+    return unavailable(
+        "no private folder for the instance lock in the home folder or " +
+        places.fallback_root + "/tallyvane-" + Uid());
   }
   const std::string path = folder + "/" + name + ".lock";
   // The file at the path can change between our open and our lock (another

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -145,10 +147,12 @@ TEST_F(ProfileFilePosixTest, AFileAtTheLimitIsRead) {
   ScratchFolder::WriteFile(path, content);
   ProfileFile ini(path);
   EXPECT_EQ(ini.ReadString("Form", "Top", ""), "7");
-  // Ten million blank lines cost no record per line.
-  ASSERT_TRUE(ini.WriteString("Form", "Left", "3"));
-  EXPECT_EQ(ScratchFolder::ReadFile(path).substr(0, 20),
-            "[Form]\nTop=7\nLeft=3\n");
+  // Ten million blank lines cost no record per line; the file stays at
+  // the limit, so it is written.
+  ASSERT_TRUE(ini.WriteString("Form", "Top", "8"));
+  EXPECT_EQ(ScratchFolder::ReadFile(path).substr(0, 14), "[Form]\nTop=8\n\n");
+  // One byte more would make a file the program refuses to read.
+  EXPECT_FALSE(ini.WriteString("Form", "Top", "10"));
 }
 
 TEST_F(ProfileFilePosixTest, KeepsOwnerGroupAndModeAndFollowsLinks) {
@@ -215,6 +219,23 @@ TEST_F(ProfileFilePosixTest, RefusedWritesLeaveEverythingAsItWas) {
          (void)!lchown(f.File("t.ini").c_str(), kNobody, kNobody);
        },
        "secret"},
+      {"a link another user planted in a folder others may write", true,
+       [](const ScratchFolder& f) {
+         chmod(f.Path().c_str(), 0777);
+         ScratchFolder::WriteFile(f.File("notes.txt"), "root only\n");
+         chmod(f.File("notes.txt").c_str(), 0600);
+         (void)!symlink("notes.txt", f.File("t.ini").c_str());
+         (void)!lchown(f.File("t.ini").c_str(), kNobody, kNobody);
+       },
+       "notes.txt"},
+      {"a link another user planted in a folder its group may write", true,
+       [](const ScratchFolder& f) {
+         chmod(f.Path().c_str(), 0775);
+         ScratchFolder::WriteFile(f.File("notes.txt"), "root only\n");
+         (void)!symlink("notes.txt", f.File("t.ini").c_str());
+         (void)!lchown(f.File("t.ini").c_str(), kNobody, kNobody);
+       },
+       "notes.txt"},
   };
   for (const Case& c : cases) {
     if (c.needs_root && !root) continue;
@@ -226,6 +247,10 @@ TEST_F(ProfileFilePosixTest, RefusedWritesLeaveEverythingAsItWas) {
     const FileState before = FileState::Of(watched);
     const FileState link_before = FileState::Of(folder.File("t.ini"));
     ProfileFile ini(folder.File("t.ini"));
+    if (std::string_view(c.what).find("planted") != std::string_view::npos) {
+      // Not ours: not read either.
+      EXPECT_EQ(ini.ReadString("Form", "Top", "none"), "none");
+    }
     EXPECT_FALSE(ini.WriteString("Form", "Top", "2"));
     EXPECT_EQ(FileState::Of(watched), before);
     EXPECT_EQ(FileState::Of(folder.File("t.ini")), link_before);
@@ -234,6 +259,65 @@ TEST_F(ProfileFilePosixTest, RefusedWritesLeaveEverythingAsItWas) {
       EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
     }
   }
+}
+
+TEST_F(ProfileFilePosixTest, LinksThatNobodyElseCouldPlantAreFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make the other user";
+  // Root's link in a folder others may write; another user's link in a
+  // folder of ours that nobody else may write.
+  struct Case {
+    const char* what;
+    mode_t folder_mode;
+    uid_t link_owner;
+  };
+  for (const Case& c : {Case{"root's link, open folder", 0777, 0},
+                        Case{"their link, private folder", 0755, kNobody}}) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    chmod(folder.Path().c_str(), c.folder_mode);
+    ScratchFolder::WriteFile(folder.File("real.ini"), "[Form]\nTop=1\n");
+    ASSERT_EQ(symlink("real.ini", folder.File("t.ini").c_str()), 0);
+    ASSERT_EQ(lchown(folder.File("t.ini").c_str(), c.link_owner, c.link_owner),
+              0);
+    ProfileFile ini(folder.File("t.ini"));
+    EXPECT_EQ(ini.ReadString("Form", "Top", ""), "1");
+    EXPECT_TRUE(ini.WriteString("Form", "Top", "2"));
+    EXPECT_EQ(ScratchFolder::ReadFile(folder.File("real.ini")),
+              "[Form]\nTop=2\n");
+  }
+}
+
+TEST_F(ProfileFilePosixTest, NoFileIsWrittenThatWouldNotReadAgain) {
+  // Just under the limit, without the key: adding it would go over.
+  const std::string path = File("t.ini");
+  const std::string big =
+      "[Form]\n" + std::string(kMaxProfileBytes - 9, ';') + "\n";
+  ASSERT_EQ(big.size(), kMaxProfileBytes - 1);
+  ScratchFolder::WriteFile(path, big);
+  ProfileFile ini(path);
+  EXPECT_FALSE(ini.WriteString("Form", "Mode", "1"));
+  EXPECT_EQ(ScratchFolder::ReadFile(path), big);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"t.ini"});
+}
+
+TEST_F(ProfileFilePosixTest, AWriteOverTheFileSizeLimitFailsCleanly) {
+  // As the program runs: a write over the limit fails instead of ending it.
+  const std::string path = File("t.ini");
+  ScratchFolder::WriteFile(path, "[Form]\nTop=1\n");
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {4, 4};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(ProfileFile(path).WriteString("Form", "Top", "2") ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);  // refused
+  EXPECT_EQ(ScratchFolder::ReadFile(path), "[Form]\nTop=1\n");
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"t.ini"});
 }
 
 TEST_F(ProfileFilePosixTest, AnotherUsersFileInOurFolderIsNotOursToReplace) {
@@ -372,6 +456,13 @@ TEST_F(ProfileFilePosixTest, AUtf16FileStaysUtf16) {
   EXPECT_EQ(ScratchFolder::ReadFile(path),
             before + std::string("T\0o\0p\0=\0005\0\r\0\n\0", 14));
   EXPECT_EQ(ProfileFile(path).ReadString("Form", "Top", ""), "5");
+  // Big-endian too: never an 8-bit line in it.
+  const std::string be("\xFE\xFF\0[\0F\0o\0r\0m\0]\0\n", 16);
+  ScratchFolder::WriteFile(path, be);
+  ASSERT_TRUE(ProfileFile(path).WriteString("Form", "Mode", "0"));
+  EXPECT_EQ(ScratchFolder::ReadFile(path),
+            be + std::string("\0M\0o\0d\0e\0=\0000\0\n", 14));
+  EXPECT_EQ(ProfileFile(path).ReadString("Form", "Mode", ""), "0");
 }
 
 }  // namespace

@@ -17,6 +17,15 @@ std::string Utf16Le(std::u16string_view text) {
   return bytes;
 }
 
+std::string Utf16Be(std::u16string_view text) {
+  std::string bytes;
+  for (const char16_t c : text) {
+    bytes.push_back(static_cast<char>(c >> 8));
+    bytes.push_back(static_cast<char>(c & 0xFF));
+  }
+  return bytes;
+}
+
 TEST(ProfileTextTest, FindsValuesByTheProfileRules) {
   struct Case {
     const char* content;
@@ -129,6 +138,13 @@ TEST(ProfileTextTest, WritesOnlyTheKeyAndKeepsEveryOtherByte) {
             Utf16Le(u"\uFEFF[Form]\r\nTop=1\r\n;\u3042\r\nMode=0\r\n"));
   EXPECT_EQ(SetProfileValue(Utf16Le(u"\uFEFF"), "F", "k", "v", "\r\n"),
             Utf16Le(u"\uFEFF[F]\r\nk=v\r\n"));
+  // UTF-16BE likewise, read and written in its own byte order.
+  const std::string be = Utf16Be(u"\uFEFF[Form]\r\nTop=1\r\n;\u3042\r\n");
+  EXPECT_EQ(FindProfileValue(be, "form", "TOP"), "1");
+  EXPECT_EQ(SetProfileValue(be, "Form", "Top", "22", "\n"),
+            Utf16Be(u"\uFEFF[Form]\r\nTop=22\r\n;\u3042\r\n"));
+  EXPECT_EQ(SetProfileValue(be, "Form", "Mode", "0", "\n"),
+            Utf16Be(u"\uFEFF[Form]\r\nTop=1\r\n;\u3042\r\nMode=0\r\n"));
   // A new file takes the line ending it is given.
   EXPECT_EQ(SetProfileValue("", "Form", "Top", "1", "\r\n"),
             "[Form]\r\nTop=1\r\n");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,20 +13,19 @@
 namespace tallyvane {
 namespace {
 
-// Points the lock at private stand-ins for /run/user and /tmp.
+// Points the lock at private stand-ins for the home folder and /tmp.
 class SingleInstanceTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.Ok());
-    places_.runtime_root = folder_.File("run-user");
+    places_.home = folder_.File("home");
     places_.fallback_root = folder_.File("tmp");
-    mkdir(places_.runtime_root.c_str(), 0755);
+    mkdir(places_.home.c_str(), 0700);
     mkdir(places_.fallback_root.c_str(), 01777);
     chmod(places_.fallback_root.c_str(), 01777);
-    runtime_ = places_.runtime_root + "/" + std::to_string(geteuid());
+    in_home_ = places_.home + "/.local/state/tallyvane";
     fallback_ =
         places_.fallback_root + "/tallyvane-" + std::to_string(geteuid());
-    mkdir(runtime_.c_str(), 0700);
   }
 
   InstanceLock Acquire(const std::string& name = "Kelmarithe") {
@@ -34,7 +34,7 @@ class SingleInstanceTest : public testing::Test {
 
   ScratchFolder folder_;
   InstanceLockPlaces places_;
-  std::string runtime_;
+  std::string in_home_;
   std::string fallback_;
   std::string why_;
 };
@@ -63,60 +63,100 @@ TEST_F(SingleInstanceTest, SecondHolderIsRefusedUntilTheFirstEnds) {
 }
 
 TEST_F(SingleInstanceTest, ThePlaceFollowsTheUserNotTheEnvironment) {
+  // The home the password database gives, whatever HOME or a log-in
+  // session say.
+  const passwd* user = getpwuid(geteuid());
+  ASSERT_NE(user, nullptr);
+  const InstanceLockPlaces system{"", places_.fallback_root};
+  const std::string usual = InstanceLockFolder(system);
   setenv("XDG_RUNTIME_DIR", folder_.Path().c_str(), 1);
-  EXPECT_EQ(InstanceLockFolder(places_), runtime_);
+  setenv("HOME", folder_.Path().c_str(), 1);
+  EXPECT_EQ(InstanceLockFolder(system), usual);
   unsetenv("XDG_RUNTIME_DIR");
   unsetenv("HOME");
-  EXPECT_EQ(InstanceLockFolder(places_), runtime_);
+  EXPECT_EQ(InstanceLockFolder(system), usual);
+  if (usual.rfind(std::string(user->pw_dir), 0) == 0) {
+    EXPECT_EQ(usual, std::string(user->pw_dir) + "/.local/state/tallyvane");
+  }
+  // In a private home: its folders made, closed to everybody else.
+  EXPECT_EQ(InstanceLockFolder(places_), in_home_);
+  for (const std::string& f :
+       {places_.home + "/.local", places_.home + "/.local/state", in_home_}) {
+    struct stat st;
+    ASSERT_EQ(lstat(f.c_str(), &st), 0) << f;
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << f;
+  }
   EXPECT_EQ(Acquire(), InstanceLock::kAcquired);
+  EXPECT_EQ(access((in_home_ + "/Kelmarithe.lock").c_str(), F_OK), 0);
 }
 
-TEST_F(SingleInstanceTest, AnUnsafeRuntimeFolderGivesWayToAPrivateOne) {
+TEST_F(SingleInstanceTest, AHomeThatIsNotPrivateGivesWayToTmp) {
   struct Case {
     const char* what;
-    void (*spoil)(const std::string& runtime);
+    void (*spoil)(const std::string& home);
   };
   const Case cases[] = {
-      {"missing", [](const std::string& r) { rmdir(r.c_str()); }},
-      {"open to others", [](const std::string& r) { chmod(r.c_str(), 0777); }},
-      {"a link",
-       [](const std::string& r) {
-         rmdir(r.c_str());
-         (void)!symlink("/tmp", r.c_str());
+      {"missing", [](const std::string& h) { rmdir(h.c_str()); }},
+      {"open to others", [](const std::string& h) { chmod(h.c_str(), 0777); }},
+      {"a file",
+       [](const std::string& h) {
+         rmdir(h.c_str());
+         ScratchFolder::WriteFile(h, "");
+       }},
+      {"its .local open to others",
+       [](const std::string& h) {
+         mkdir((h + "/.local").c_str(), 0777);
+         chmod((h + "/.local").c_str(), 0777);
        }},
   };
+  int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    c.spoil(runtime_);
+    c.spoil(places_.home);
     EXPECT_EQ(InstanceLockFolder(places_), fallback_);
     struct stat st;
     ASSERT_EQ(lstat(fallback_.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    unlink(runtime_.c_str());
-    rmdir(runtime_.c_str());
-    mkdir(runtime_.c_str(), 0700);
+    EXPECT_EQ(Acquire("Case" + std::to_string(++n)), InstanceLock::kAcquired);
+    rmdir((places_.home + "/.local").c_str());
+    unlink(places_.home.c_str());
+    rmdir(places_.home.c_str());
+    mkdir(places_.home.c_str(), 0700);
   }
 }
 
 TEST_F(SingleInstanceTest, AFolderOfAnotherUserIsNeverUsed) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to hand folders over";
-  // Another user owns our runtime folder, and has planted our fallback.
-  ASSERT_EQ(chown(runtime_.c_str(), 65534, 65534), 0);
+  // Another user owns our home, and has taken our name in /tmp: the next
+  // name is ours, and every copy finds the same.
+  ASSERT_EQ(chown(places_.home.c_str(), 65534, 65534), 0);
   ASSERT_EQ(mkdir(fallback_.c_str(), 0700), 0);
   ASSERT_EQ(chown(fallback_.c_str(), 65534, 65534), 0);
-  EXPECT_EQ(InstanceLockFolder(places_), "");
-  EXPECT_EQ(Acquire(), InstanceLock::kUnavailable);
-  EXPECT_NE(why_.find(fallback_), std::string::npos) << why_;
-  // Neither folder got a lock file of ours.
+  EXPECT_EQ(InstanceLockFolder(places_), fallback_ + ".1");
+  EXPECT_EQ(InstanceLockFolder(places_), fallback_ + ".1");
+  EXPECT_EQ(Acquire(), InstanceLock::kAcquired);
+  // Neither folder of theirs got anything of ours.
+  EXPECT_NE(access((places_.home + "/.local").c_str(), F_OK), 0);
   EXPECT_NE(access((fallback_ + "/Kelmarithe.lock").c_str(), F_OK), 0);
-  EXPECT_NE(access((runtime_ + "/Kelmarithe.lock").c_str(), F_OK), 0);
+  // With every name taken there is no lock, and the reason says where.
+  for (int n = 1; n < 16; ++n) {
+    const std::string name = fallback_ + "." + std::to_string(n);
+    unlink((name + "/Kelmarithe.lock").c_str());
+    rmdir(name.c_str());
+    ASSERT_EQ(mkdir(name.c_str(), 0700), 0);
+    ASSERT_EQ(chown(name.c_str(), 65534, 65534), 0);
+  }
+  EXPECT_EQ(InstanceLockFolder(places_), "");
+  EXPECT_EQ(Acquire("Another"), InstanceLock::kUnavailable);
+  EXPECT_NE(why_.find(fallback_), std::string::npos) << why_;
 }
 
 TEST_F(SingleInstanceTest, ALockFileThatIsALinkIsNotFollowed) {
   const std::string elsewhere = folder_.File("elsewhere");
   ScratchFolder::WriteFile(elsewhere, "keep");
-  ASSERT_EQ(symlink(elsewhere.c_str(), (runtime_ + "/Kelmarithe.lock").c_str()),
+  ASSERT_EQ(InstanceLockFolder(places_), in_home_);
+  ASSERT_EQ(symlink(elsewhere.c_str(), (in_home_ + "/Kelmarithe.lock").c_str()),
             0);
   EXPECT_EQ(Acquire(), InstanceLock::kUnavailable);
   EXPECT_FALSE(why_.empty());

@@ -161,7 +161,6 @@ start_x_once() {
 install_program() {  # install_program FOLDER: copies the program there
   mkdir -p "$1"
   cp "$PROGRAM" "$1/tallyvane"
-  cp "$(dirname "$PROGRAM")/tallyvane-program.so" "$1/"
 }
 
 # read_only_program_folder FOLDER INI: the program in a read-only mount,
