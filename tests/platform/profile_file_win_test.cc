@@ -1,5 +1,5 @@
 // The profile file on Windows: wide paths (folder names that no ANSI code
-// page spells), a file held open by another program, leftovers of killed
+// page spells), a file held open by other programs, leftovers of killed
 // writes, and the system's own line ending for new files.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -67,11 +67,25 @@ TEST_F(ProfileFileWinTest, AFileHeldOpenByAnotherProgram) {
   const fs::path path = folder_ / L"t.ini";
   WriteAll(path, "[Form]\r\nTop=1\r\n");
   {
-    // Held without sharing deletion: it cannot be replaced, and the write
-    // is refused with the file as it was and no temporary file left.
-    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ,
+    // Held open by an editor or a sync tool that lets others read and
+    // write it but not replace it: written in place, as the system's own
+    // profile functions write, and nothing left beside it.
+    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(ProfileFile(path).WriteString("Form", "Top", "22"));
+    CloseHandle(held);
+    EXPECT_EQ(ReadAll(path), "[Form]\r\nTop=22\r\n");
+    EXPECT_EQ(Names(), std::vector<std::wstring>{L"t.ini"});
+    WriteAll(path, "[Form]\r\nTop=1\r\n");
+  }
+  {
+    // Held by a program that lets nobody else write it: refused, with the
+    // file as it was and no temporary file left.
+    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_FALSE(ProfileFile(path).WriteString("Form", "Top", "2"));
     CloseHandle(held);

@@ -95,9 +95,12 @@ else
     # only the kernel and the dynamic loader are at work: the shell's fork,
     # the exec, the mapping of the C library.)
     # A spin, bounded: a program that ended or hangs is reported below.
+    # The shell's child catches SIGTERM too until its exec (it has an EXIT
+    # trap to keep): the handler counts once the process is the program.
     deadline=$((SECONDS + 10))
-    until grep -qE '^SigCgt:.*[4567cdef][0-9a-f]{3}$' "/proc/$pid/status" \
-      2>/dev/null || [ "$SECONDS" -gt "$deadline" ]; do :; done
+    until { [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$APP/tallyvane" ] &&
+      grep -qE '^SigCgt:.*[4567cdef][0-9a-f]{3}$' "/proc/$pid/status" \
+        2>/dev/null; } || [ "$SECONDS" -gt "$deadline" ]; do :; done
     [ "$delay" != 0 ] && sleep "$delay"
     kill -TERM "$pid"
     wait "$pid"
