@@ -243,17 +243,18 @@ void CalcCore::ChangeSign() {
 
 void CalcCore::EndStep() { history_.Record(Capture()); }
 
+// A change that no EndStep has recorded yet is a step of its own first.
 bool CalcCore::Undo() {
   EndStep();
-  const CalcState* state = history_.Undo();
-  if (!state) return false;
-  Restore(*state);
-  return true;
+  return Return(history_.Undo());
 }
 
 bool CalcCore::Redo() {
   EndStep();
-  const CalcState* state = history_.Redo();
+  return Return(history_.Redo());
+}
+
+bool CalcCore::Return(const CalcState* state) {
   if (!state) return false;
   Restore(*state);
   return true;

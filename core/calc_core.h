@@ -122,6 +122,8 @@ class CalcCore {
   void Copy(Register from, Register to);
   CalcState Capture() const;
   void Restore(const CalcState& state);
+  // Undo and redo: the state the history moved to, if any, comes back.
+  bool Return(const CalcState* state);
   // X := text as the start of a new number, or in place of the one being
   // typed.
   void StartNumber(std::string_view text);

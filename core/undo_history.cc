@@ -36,19 +36,16 @@ void UndoHistory::Record(const CalcState& now) {
   Trim();
 }
 
-const CalcState* UndoHistory::Undo() {
-  if (undo_.empty()) return nullptr;
-  redo_.push_back(std::move(present_));
-  present_ = std::move(undo_.back());
-  undo_.pop_back();
-  return &present_;
-}
+const CalcState* UndoHistory::Undo() { return Move(undo_, redo_); }
 
-const CalcState* UndoHistory::Redo() {
-  if (redo_.empty()) return nullptr;
-  undo_.push_back(std::move(present_));
-  present_ = std::move(redo_.back());
-  redo_.pop_back();
+const CalcState* UndoHistory::Redo() { return Move(redo_, undo_); }
+
+const CalcState* UndoHistory::Move(std::deque<CalcState>& from,
+                                   std::deque<CalcState>& to) {
+  if (from.empty()) return nullptr;
+  to.push_back(std::move(present_));
+  present_ = std::move(from.back());
+  from.pop_back();
   return &present_;
 }
 

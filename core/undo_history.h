@@ -98,6 +98,9 @@ class UndoHistory {
 
  private:
   void Trim();
+  // One step from the back of `from` into the present, the present onto
+  // the back of `to`.
+  const CalcState* Move(std::deque<CalcState>& from, std::deque<CalcState>& to);
 
   CalcState present_;
   std::deque<CalcState> undo_;  // oldest first
