@@ -75,14 +75,7 @@ TRPNCalc::TRPNCalc(WindowSettings& settings, QWidget* parent)
     RunStep([&] { consumed = FormKeyPress(ch); });
     return consumed;
   });
-  new EditKeys(this, [this](EditKey key) {
-    if (key == EditKey::kUndo || key == EditKey::kRedo) {
-      // Undo itself is no step to take back.
-      RunHandler([&] { EditKeyPress(key); });
-    } else {
-      RunStep([&] { EditKeyPress(key); });
-    }
-  });
+  new EditKeys(this, [this](EditKey key) { RunEditKey(key); });
   for (RegisterDisplay* d : displays_) {
     d->SetMenuCommands([this](QMenu& menu) { AddRegisterCommands(menu); });
   }
@@ -217,18 +210,22 @@ void TRPNCalc::EditKeyPress(EditKey key) {
   }
 }
 
+void TRPNCalc::RunEditKey(EditKey key) {
+  if (key == EditKey::kUndo || key == EditKey::kRedo) {
+    // Undo itself is no step to take back.
+    RunHandler([&] { EditKeyPress(key); });
+  } else {
+    RunStep([&] { EditKeyPress(key); });
+  }
+}
+
 void TRPNCalc::AddRegisterCommands(QMenu& menu) {
   const auto command = [this, &menu](const QString& text, EditKey key,
                                      bool enabled) {
     auto* action = new QAction(text, &menu);
     action->setEnabled(enabled);
-    connect(action, &QAction::triggered, this, [this, key] {
-      if (key == EditKey::kUndo || key == EditKey::kRedo) {
-        RunHandler([&] { EditKeyPress(key); });
-      } else {
-        RunStep([&] { EditKeyPress(key); });
-      }
-    });
+    connect(action, &QAction::triggered, this,
+            [this, key] { RunEditKey(key); });
     return action;
   };
   const bool locked = core_.OverflowFlag();

@@ -72,6 +72,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   // Copy, paste, Backspace, undo and redo, the mode keys and change sign,
   // wherever the focus is; the register displays' menus give the same.
   void EditKeyPress(EditKey key);
+  // An edit key or the same command from a menu, as one step.
+  void RunEditKey(EditKey key);
   void AddRegisterCommands(QMenu& menu);
   // Runs one handler of a key, click or command as one step that undo can
   // take back.
