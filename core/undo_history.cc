@@ -67,6 +67,19 @@ std::size_t UndoHistory::HeldBytes() const {
 
 void UndoHistory::Trim() {
   while (undo_.size() > kMaxSteps) undo_.pop_front();
+  // Counting each shared buffer once takes a set; a sum that counts them
+  // as often as they are used is an upper bound that needs none, and it is
+  // usually enough to show that nothing must go.
+  std::size_t bound = 0;
+  const auto add = [&bound](const CalcState& state) {
+    for (const SharedText& text : state.registers) {
+      if (text.Buffer()) bound += text.Buffer()->capacity();
+    }
+  };
+  add(present_);
+  for (const CalcState& state : undo_) add(state);
+  for (const CalcState& state : redo_) add(state);
+  if (bound <= kMaxBytes) return;
   while (!undo_.empty() && HeldBytes() > kMaxBytes) undo_.pop_front();
 }
 
