@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "app/settings_file.h"
+#include "app/shutdown_signals.h"
+#include "app/window_system.h"
 #include "forms/about.h"
 #include "forms/calc.h"
-#include "platform/button_style.h"
-#include "platform/fonts.h"
-#include "platform/shutdown_signals.h"
-#include "platform/translations.h"
-#include "platform/window_system.h"
+#include "platform/controls/button_style.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/translations.h"
 
 namespace {
 

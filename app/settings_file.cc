@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/paths.h"
 #include "core/number_text.h"
 #include "forms/calc.h"
-#include "platform/paths.h"
-#include "platform/profile_file.h"
-#include "platform/screen_placement.h"
+#include "platform/window/screen_placement.h"
+#include "profile/profile_file.h"
 
 namespace tallyvane {
 

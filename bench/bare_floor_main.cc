@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "platform/register_display.h"
+#include "platform/controls/register_display.h"
 #include "ui_calc.h"
 
 int main(int argc, char* argv[]) {

@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <QMainWindow>
 
-#include "platform/fonts.h"
-#include "platform/register_display.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/register_display.h"
 #include "ui_calc.h"
 
 int main(int argc, char* argv[]) {

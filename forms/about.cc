@@ -10,8 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/fonts.h"
-#include "platform/topmost.h"
+#include "platform/controls/fonts.h"
+#include "platform/window/topmost.h"
 #include "ui_about.h"
 
 namespace tallyvane {

@@ -10,12 +10,12 @@
 #include "forms/about.h"
 #include "forms/register_description.h"
 #include "forms/window_settings.h"
-#include "platform/dialog_keys.h"
-#include "platform/error_box.h"
-#include "platform/fonts.h"
-#include "platform/key_preview.h"
-#include "platform/register_display.h"
-#include "platform/topmost.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/register_display.h"
+#include "platform/keys/dialog_keys.h"
+#include "platform/keys/key_preview.h"
+#include "platform/window/error_box.h"
+#include "platform/window/topmost.h"
 #include "ui_calc.h"
 
 namespace tallyvane {

@@ -15,7 +15,7 @@
 
 #include "core/calc_core.h"
 #include "core/calc_view.h"
-#include "platform/edit_keys.h"
+#include "platform/keys/edit_keys.h"
 
 class QMenu;
 class QPushButton;

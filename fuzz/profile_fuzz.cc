@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/profile_file.h"
+#include "profile/profile_file.h"
 
 namespace {
 

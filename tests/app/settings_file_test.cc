@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "forms/calc.h"
-#include "platform/profile_io.h"
-#include "platform/register_display.h"
+#include "platform/controls/register_display.h"
+#include "profile/profile_io.h"
 #include "tests/support/modal_watcher.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scratch_folder.h"

@@ -21,8 +21,8 @@
 #include "forms/about.h"
 #include "forms/calc.h"
 #include "forms/window_settings.h"
-#include "platform/register_display.h"
-#include "platform/topmost.h"
+#include "platform/controls/register_display.h"
+#include "platform/window/topmost.h"
 #include "tests/support/modal_watcher.h"
 #include "tests/support/qt_printers.h"
 
@@ -416,9 +416,9 @@ TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
     EXPECT_EQ(d->toolTip(), d->accessibleDescription()) << name;
     return d->accessibleDescription();
   };
-  EXPECT_EQ(description("T"), QStringLiteral(
-      "符号付き10進: 0\n16進: 0\n符号なし10進: 0\n"
-      "2進: 0000 0000 0000 0000 0000 0000 0000 0000"));
+  EXPECT_EQ(description("T"),
+            QStringLiteral("符号付き10進: 0\n16進: 0\n符号なし10進: 0\n"
+                           "2進: 0000 0000 0000 0000 0000 0000 0000 0000"));
   Type("f");  // follows typing, key by key
   Type("f");
   EXPECT_EQ(description("X"), ff);
@@ -458,7 +458,7 @@ TEST_F(CalcWindowTest, FunctionKeysChooseTheModeAndChangeTheSign) {
   EXPECT_FALSE(Button("ButtonA")->isEnabled());
   EXPECT_EQ(Stack(), "31 31 0 0");
   EXPECT_EQ(Focused(), "ButtonEnt");  // a key, not a click: the focus stays
-  Key(Qt::Key_F6);  // the selected item again: nothing
+  Key(Qt::Key_F6);                    // the selected item again: nothing
   EXPECT_EQ(Stack(), "31 31 0 0");
   Type("5");
   Key(Qt::Key_F9);  // typing goes on with the sign

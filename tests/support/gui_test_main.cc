@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QByteArray>
 
-#include "platform/button_style.h"
-#include "platform/fonts.h"
-#include "platform/translations.h"
+#include "platform/controls/button_style.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/translations.h"
 
 int main(int argc, char** argv) {
   const QByteArray platform = TALLYVANE_TEST_QPA_PLATFORM;

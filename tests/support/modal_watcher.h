@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/topmost.h"
+#include "platform/window/topmost.h"
 
 namespace tallyvane {
 

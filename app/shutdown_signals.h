@@ -1,0 +1,33 @@
+// Log-out and shutdown end the program as closing its window does.
+//
+// On Linux, SIGTERM, SIGHUP and SIGINT are caught from the first moment of
+// the process on. Until the application object exists they end the process
+// at once with exit code 0, before anything was read or written; from then
+// on they make the event loop return, so the normal shutdown runs (settings
+// written, exit code 0). On Windows the end-session message does the same
+// through the application object.
+#ifndef TALLYVANE_APP_SHUTDOWN_SIGNALS_H_
+#define TALLYVANE_APP_SHUTDOWN_SIGNALS_H_
+
+namespace tallyvane {
+
+// Linux: call first thing in main. Until QuitOnShutdownSignals, the signals
+// end the process at once with exit code 0.
+void CatchShutdownSignalsEarly();
+
+// Call once the application object exists. `save` runs when the session
+// ends on a system that ends the process right after telling it (Windows);
+// elsewhere the normal shutdown after the loop does the saving.
+void QuitOnShutdownSignals(void (*save)());
+
+// When the window system goes away (the display connection closes at
+// log-out), the toolkit ends the process with exit() from inside the event
+// loop or a modal box. Until it is replaced or cleared, `last_words` then
+// runs instead of the rest of the shutdown, and the process ends with exit
+// code 0. It must not touch the window system. Pass nullptr just before the
+// program returns from main.
+void SetLastWords(void (*last_words)());
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_APP_SHUTDOWN_SIGNALS_H_

@@ -1,0 +1,40 @@
+// Choosing and opening the window system connection.
+#ifndef TALLYVANE_APP_WINDOW_SYSTEM_H_
+#define TALLYVANE_APP_WINDOW_SYSTEM_H_
+
+#include <QPoint>
+
+class QWidget;
+
+namespace tallyvane {
+
+// Uses X11 (directly or through XWayland) whenever an X display is there and
+// no platform was asked for: staying on top and placing the window at a
+// stored position need it.
+void PreferX11();
+
+// While one of these lives (around the making of the application object),
+// a window system that cannot be opened ends the process with one line on
+// stderr saying what is missing and what to do, and exit status 1, instead
+// of the toolkit's abort. The toolkit's own messages of that moment are held
+// back and printed only if the start goes on.
+class WindowSystemStart {
+ public:
+  WindowSystemStart();
+  ~WindowSystemStart();
+  WindowSystemStart(const WindowSystemStart&) = delete;
+  WindowSystemStart& operator=(const WindowSystemStart&) = delete;
+};
+
+// The line printed when no window system can be opened.
+const char* NoWindowSystemHint();
+
+// Where the outer corner of `window`'s frame is now, asked of the window
+// system itself (some window managers send a stale position notice just
+// before they move a frame, so the toolkit's own record can be off). Falls
+// back to the toolkit's record where the window system cannot tell.
+QPoint CurrentFramePosition(const QWidget& window);
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_APP_WINDOW_SYSTEM_H_

@@ -1,0 +1,30 @@
+// The first handler of the process: the C library only, so that the
+// launcher can install it before anything else is loaded.
+#include <signal.h>
+#include <unistd.h>
+
+#include <initializer_list>
+
+#include "app/shutdown_signals.h"
+
+namespace tallyvane {
+
+namespace {
+
+extern "C" void EndAtOnce(int) {
+  // Nothing has been read or shown yet, so there is nothing to keep.
+  _exit(0);
+}
+
+}  // namespace
+
+void CatchShutdownSignalsEarly() {
+  struct sigaction action = {};
+  action.sa_handler = EndAtOnce;
+  sigemptyset(&action.sa_mask);
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    sigaction(sig, &action, nullptr);
+  }
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,120 @@
+#include "platform/controls/register_display.h"
+
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMimeData>
+#include <QPalette>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace tallyvane {
+
+RegisterDisplay::RegisterDisplay(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse |
+                          Qt::TextSelectableByKeyboard);
+  setUndoRedoEnabled(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  setFocusPolicy(Qt::ClickFocus);
+  setTabChangesFocus(true);
+  // A number has no spaces: it must break anywhere to wrap at all.
+  QTextOption option(Qt::AlignRight);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document()->setDefaultTextOption(option);
+  document()->setDocumentMargin(1);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Window, Qt::white);  // the margins around one line
+  p.setColor(QPalette::Text, Qt::black);
+  setPalette(p);
+  setBackgroundVisible(false);
+  setAutoFillBackground(true);
+}
+
+namespace {
+
+// More than one line of the display can ever hold, whatever its font: the
+// first line of a longer text is the same as that of this much of it.
+constexpr qsizetype kLaidOut = 512;
+
+}  // namespace
+
+void RegisterDisplay::SetText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  ShowText();
+}
+
+void RegisterDisplay::Append(const QString& text) {
+  text_.append(text);
+  ShowText();
+}
+
+void RegisterDisplay::Truncate(qsizetype length) {
+  if (length >= text_.size()) return;
+  text_.truncate(length);
+  ShowText();
+}
+
+void RegisterDisplay::ShowText() {
+  const QStringView wanted = QStringView(text_).left(kLaidOut);
+  if (wanted == shown_) {
+    // The laid-out beginning is the same: nothing visible changed, but the
+    // display is repainted all the same, as for any new text.
+    viewport()->update();
+    return;
+  }
+  shown_ = wanted.toString();
+  setPlainText(shown_);
+}
+
+QString RegisterDisplay::SelectedText() const {
+  const QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) return QString();
+  qsizetype end = cursor.selectionEnd();
+  // A selection to the end of what is laid out means the end of the text.
+  if (end >= shown_.size()) end = text_.size();
+  return text_.mid(cursor.selectionStart(), end - cursor.selectionStart());
+}
+
+QMimeData* RegisterDisplay::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(SelectedText());
+  return data;
+}
+
+void RegisterDisplay::contextMenuEvent(QContextMenuEvent* event) {
+  // As the text box's own menu opens: a popup that deletes itself.
+  QMenu* menu = createStandardContextMenu(event->pos());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (add_commands_) add_commands_(*menu);
+  menu->popup(event->globalPos());
+}
+
+void RegisterDisplay::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  FitOneLine();
+}
+
+void RegisterDisplay::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitOneLine();
+}
+
+// Shrinks the visible area to one line, centred, so that the further lines
+// of a wrapped text stay hidden below it.
+void RegisterDisplay::FitOneLine() {
+  const int frame = frameWidth();
+  const int inner = height() - 2 * frame;
+  const int line =
+      fontMetrics().lineSpacing() + 2 * int(document()->documentMargin());
+  const int spare = inner > line ? inner - line : 0;
+  setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+}
+
+}  // namespace tallyvane

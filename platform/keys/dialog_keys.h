@@ -1,0 +1,51 @@
+// The dialog keys of a window: focus movement and clicks from the keyboard.
+//
+// - Tab / Shift+Tab: next / previous tab stop in tab order, skipping
+//   disabled controls and controls that are not tab stops.
+// - Left, Up / Right, Down on a button or other control: previous / next
+//   control in tab order, wrapping, counting every enabled control (tab stop
+//   or not). On a radio group: select the neighbouring item.
+// - Enter: clicks the focused button on key-down (Space clicks on key-up, as
+//   buttons do by themselves).
+// - Escape: nothing.
+// A control that gets the focus from the mouse keeps it, so Enter then
+// clicks the button last clicked.
+#ifndef TALLYVANE_PLATFORM_KEYS_DIALOG_KEYS_H_
+#define TALLYVANE_PLATFORM_KEYS_DIALOG_KEYS_H_
+
+#include <QObject>
+#include <vector>
+
+class QWidget;
+
+namespace tallyvane {
+
+class DialogKeys : public QObject {
+ public:
+  struct Control {
+    QWidget* widget;  // a button, a RadioGroup or any other control
+    bool tab_stop;
+  };
+
+  // `controls` in tab order. Installs itself on the application.
+  DialogKeys(QWidget* window, std::vector<Control> controls);
+  ~DialogKeys() override;
+
+  // Gives the focus to the first enabled tab stop.
+  void FocusFirst();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int CurrentIndex(QWidget* focus) const;
+  bool Move(int from, int step, bool tab_stops_only);
+  static void Focus(QWidget* control, Qt::FocusReason reason);
+
+  QWidget* window_;
+  std::vector<Control> controls_;
+};
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_PLATFORM_KEYS_DIALOG_KEYS_H_

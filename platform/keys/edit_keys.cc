@@ -1,0 +1,76 @@
+#include "platform/keys/edit_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <optional>
+
+#include "platform/keys/key_target.h"
+
+namespace tallyvane {
+
+namespace {
+
+std::optional<EditKey> EditKeyOf(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods =
+      key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+  if (key.matches(QKeySequence::Copy) ||
+      (key.key() == Qt::Key_Insert && mods == Qt::ControlModifier)) {
+    return EditKey::kCopy;
+  }
+  if (key.matches(QKeySequence::Paste) ||
+      (key.key() == Qt::Key_Insert && mods == Qt::ShiftModifier)) {
+    return EditKey::kPaste;
+  }
+  switch (key.key()) {
+    case Qt::Key_Z:
+      if (mods == Qt::ControlModifier) return EditKey::kUndo;
+      if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return EditKey::kRedo;
+      }
+      return std::nullopt;
+    case Qt::Key_Y:
+      if (mods == Qt::ControlModifier) return EditKey::kRedo;
+      return std::nullopt;
+    default:
+      break;
+  }
+  if (mods != Qt::NoModifier) return std::nullopt;
+  switch (key.key()) {
+    case Qt::Key_Backspace:
+      return EditKey::kBackspace;
+    case Qt::Key_F5:
+      return EditKey::kHexMode;
+    case Qt::Key_F6:
+      return EditKey::kDecMode;
+    case Qt::Key_F9:
+      return EditKey::kChangeSign;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+EditKeys::EditKeys(QWidget* window, std::function<void(EditKey)> handler)
+    : QObject(window), window_(window), handler_(std::move(handler)) {
+  qApp->installEventFilter(this);
+}
+
+EditKeys::~EditKeys() { qApp->removeEventFilter(this); }
+
+bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
+  QKeyEvent* key = WindowKeyEvent(window_, watched, event);
+  if (!key) return false;
+  const std::optional<EditKey> edit = EditKeyOf(*key);
+  if (!edit) return false;
+  if (key->type() == QEvent::ShortcutOverride) {
+    // Ours, not a shortcut's: let it arrive as a key press.
+    key->accept();
+    return true;
+  }
+  handler_(*edit);
+  return true;
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,37 @@
+// The one place where errors that leave an event handler end.
+//
+// Every handler of the program runs inside RunHandler. An error escaping it
+// abandons the handler at that point (nothing is rolled back) and is shown
+// in a modal stop box with the application's title and an OK button; then
+// the program goes on.
+#ifndef TALLYVANE_PLATFORM_WINDOW_ERROR_BOX_H_
+#define TALLYVANE_PLATFORM_WINDOW_ERROR_BOX_H_
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+namespace tallyvane {
+
+// The box's text for an error message: a full stop is appended when the
+// message's last character sorts above ".".
+QString ErrorBoxText(const QString& message);
+
+// Shows the modal stop box for `message` (UTF-8) and returns when the user
+// has closed it. Topmost windows of the program yield while it is open.
+void ShowErrorBox(const char* message);
+
+template <typename Handler>
+void RunHandler(Handler&& handler) noexcept {
+  try {
+    std::forward<Handler>(handler)();
+  } catch (const std::exception& e) {
+    ShowErrorBox(e.what());
+  } catch (...) {
+    ShowErrorBox("");
+  }
+}
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_PLATFORM_WINDOW_ERROR_BOX_H_

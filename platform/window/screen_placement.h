@@ -1,0 +1,47 @@
+// Keeping a window where its user can reach it when the screens it was
+// placed for are gone.
+#ifndef TALLYVANE_PLATFORM_WINDOW_SCREEN_PLACEMENT_H_
+#define TALLYVANE_PLATFORM_WINDOW_SCREEN_PLACEMENT_H_
+
+#include <QList>
+#include <QRect>
+#include <cstdint>
+
+class QWidget;
+
+namespace tallyvane {
+
+// The range of a window coordinate that every window system can carry
+// (X11 keeps positions in 16 bits; Windows packs them into 16 in its move
+// notices).
+constexpr std::int32_t kMinWindowCoordinate = -32768;
+constexpr std::int32_t kMaxWindowCoordinate = 32767;
+
+// One screen: all of it, and the part of it that windows may cover (less
+// docks and panels).
+struct ScreenArea {
+  QRect whole;
+  QRect available;
+};
+
+// Whether any of `frame` lies on any of `screens`.
+bool IsOnSomeScreen(const QRect& frame, const QList<ScreenArea>& screens);
+
+// `frame` moved by as little as it takes to lie wholly in the available
+// part of the screen nearest to it (its top-left corner first where the
+// frame is larger than that). Unchanged when there are no screens.
+QRect OnNearestScreen(const QRect& frame, const QList<ScreenArea>& screens);
+
+// The screens of the running application.
+QList<ScreenArea> CurrentScreens();
+
+// A top-level window whose frame would lie wholly off every screen is moved
+// onto the nearest one, fully visible; one at least partly on a screen stays
+// where it is. Call it before the window is first shown: the frame the
+// window manager adds is known only once the window is on the screen, so
+// the move is made good then.
+void KeepOnSomeScreen(QWidget& window);
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_PLATFORM_WINDOW_SCREEN_PLACEMENT_H_
