@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "app/shutdown_signals.h"
+#include "launch/early_signals.h"
 #include "launch/process_start.h"
 #include "launch/single_instance.h"
 

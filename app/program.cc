@@ -13,6 +13,7 @@
 #include "platform/controls/button_style.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/translations.h"
+#include "platform/window/frame_position.h"
 
 namespace {
 

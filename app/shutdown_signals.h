@@ -1,19 +1,14 @@
 // Log-out and shutdown end the program as closing its window does.
 //
 // On Linux, SIGTERM, SIGHUP and SIGINT are caught from the first moment of
-// the process on. Until the application object exists they end the process
-// at once with exit code 0, before anything was read or written; from then
-// on they make the event loop return, so the normal shutdown runs (settings
+// the process on (launch/early_signals.h); from QuitOnShutdownSignals on
+// they make the event loop return, so the normal shutdown runs (settings
 // written, exit code 0). On Windows the end-session message does the same
 // through the application object.
 #ifndef TALLYVANE_APP_SHUTDOWN_SIGNALS_H_
 #define TALLYVANE_APP_SHUTDOWN_SIGNALS_H_
 
 namespace tallyvane {
-
-// Linux: call first thing in main. Until QuitOnShutdownSignals, the signals
-// end the process at once with exit code 0.
-void CatchShutdownSignalsEarly();
 
 // Call once the application object exists. `save` runs when the session
 // ends on a system that ends the process right after telling it (Windows);

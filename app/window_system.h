@@ -2,10 +2,6 @@
 #ifndef TALLYVANE_APP_WINDOW_SYSTEM_H_
 #define TALLYVANE_APP_WINDOW_SYSTEM_H_
 
-#include <QPoint>
-
-class QWidget;
-
 namespace tallyvane {
 
 // Uses X11 (directly or through XWayland) whenever an X display is there and
@@ -28,12 +24,6 @@ class WindowSystemStart {
 
 // The line printed when no window system can be opened.
 const char* NoWindowSystemHint();
-
-// Where the outer corner of `window`'s frame is now, asked of the window
-// system itself (some window managers send a stale position notice just
-// before they move a frame, so the toolkit's own record can be off). Falls
-// back to the toolkit's record where the window system cannot tell.
-QPoint CurrentFramePosition(const QWidget& window);
 
 }  // namespace tallyvane
 

@@ -1,11 +1,6 @@
-#include <QWidget>
-
 #include "app/window_system.h"
 
 namespace tallyvane {
-
-// Windows reports a window's frame as it is; the toolkit follows it.
-QPoint CurrentFramePosition(const QWidget& window) { return window.pos(); }
 
 void PreferX11() {}
 

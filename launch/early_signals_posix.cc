@@ -1,11 +1,11 @@
-// The first handler of the process: the C library only, so that the
-// launcher can install it before anything else is loaded.
+// The first handler of the process: the C library only, so that it can be
+// installed before any library's constructor runs.
 #include <signal.h>
 #include <unistd.h>
 
 #include <initializer_list>
 
-#include "app/shutdown_signals.h"
+#include "launch/early_signals.h"
 
 namespace tallyvane {
 
