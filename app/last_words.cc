@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <utility>
 
 #include "app/shutdown_signals.h"
 
@@ -6,22 +7,27 @@ namespace tallyvane {
 
 namespace {
 
-void (*last_words_hook)() = nullptr;
+std::function<void()>& LastWordsHook() {
+  static std::function<void()> hook;
+  return hook;
+}
 
 extern "C" void RunLastWords() {
-  void (*hook)() = last_words_hook;
+  std::function<void()> hook = std::exchange(LastWordsHook(), nullptr);
   if (!hook) return;  // main returned normally
-  last_words_hook = nullptr;
   hook();
   std::_Exit(0);
 }
 
 }  // namespace
 
-void SetLastWords(void (*last_words)()) {
+void SetLastWords(std::function<void()> last_words) {
+  // The hook is made before RunLastWords is registered, so that at exit it
+  // is destroyed only after RunLastWords has run.
+  std::function<void()>& hook = LastWordsHook();
   static const bool registered = std::atexit(RunLastWords) == 0;
   (void)registered;
-  last_words_hook = last_words;
+  hook = std::move(last_words);
 }
 
 }  // namespace tallyvane

@@ -1,42 +1,46 @@
 #include "app/program.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "app/look.h"
 #include "app/settings_file.h"
 #include "app/shutdown_signals.h"
 #include "app/window_system.h"
 #include "forms/about.h"
 #include "forms/calc.h"
-#include "platform/controls/button_style.h"
-#include "platform/controls/fonts.h"
-#include "platform/controls/translations.h"
 #include "platform/window/frame_position.h"
+
+namespace tallyvane {
 
 namespace {
 
-tallyvane::SettingsFile* settings_in_use = nullptr;
-tallyvane::TRPNCalc* window_in_use = nullptr;
+// The one owner of the settings file for the program's run. The settings
+// are written once: at the normal end, when the display goes away, or when
+// Windows ends the session, whichever comes first; a write that was
+// refused and reported is not tried again.
+class SettingsKeeper {
+ public:
+  explicit SettingsKeeper(SettingsFile file) : file_(std::move(file)) {}
 
-// The display went away under us, or the session ends: keep what can be
-// kept.
-void SaveSettingsNow() {
-  try {
-    if (settings_in_use && window_in_use) settings_in_use->Save(*window_in_use);
-  } catch (...) {
-    // There is no display left to report it on.
+  WindowSettings Load() const { return file_.Load(); }
+
+  // `current` is asked only when the settings are still to be written.
+  void SaveOnce(const std::function<WindowSettings()>& current) {
+    if (saved_) return;
+    saved_ = true;
+    file_.Save(current());
   }
-}
 
-// The display went away while the shutdown was already under way: the
-// settings have been written, or refused and reported, once.
-void NothingMoreToSave() {}
+ private:
+  SettingsFile file_;
+  bool saved_ = false;
+};
 
 }  // namespace
-
-namespace tallyvane {
 
 int RunProgram(const char* name, const std::string& program_path) {
   PreferX11();
@@ -48,38 +52,38 @@ int RunProgram(const char* name, const std::string& program_path) {
   char* argv[] = {const_cast<char*>(name), nullptr};
   QApplication app(argc, argv);
   start.reset();
-  QApplication::setApplicationName(QStringLiteral("Tallyvane"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
-  // Lets docks and Wayland match the window to its desktop entry and icon.
-  QGuiApplication::setDesktopFileName(
-      QStringLiteral("org.tallyvane.Tallyvane"));
-  QApplication::setWindowIcon(
-      QIcon(QStringLiteral(":/tallyvane/mainicon.png")));
-  InstallFontSubstitutes();
-  GiveButtonCaptionsTheirRoom();
-  InstallToolkitTranslations();
-  QuitOnShutdownSignals(SaveSettingsNow);
+  SetUpApplicationLook();
 
-  SettingsFile settings(SettingsFile::DefaultPath(
+  SettingsKeeper keeper(SettingsFile::ForProgram(
       program_path.empty() ? QCoreApplication::applicationFilePath()
                            : QString::fromStdString(program_path)));
-  settings.AllowMakingFolder(SettingsFile::InConfigHome());
-  auto calc = std::make_unique<TRPNCalc>(settings);
+  const TRPNCalc* window = nullptr;
+  // The display went away under us, or the session ends: keep what can be
+  // kept. There is no display left to report a failure on.
+  const auto save_now = [&keeper, &window] {
+    try {
+      if (window)
+        keeper.SaveOnce([window] { return window->CurrentSettings(); });
+    } catch (...) {
+    }
+  };
+  QuitOnShutdownSignals(save_now);
+  // The normal end: the window hands its settings over as it is destroyed,
+  // and a refused write ends in the error box.
+  auto calc = std::make_unique<TRPNCalc>(
+      keeper.Load(), [&keeper](const WindowSettings& settings) {
+        keeper.SaveOnce([&settings] { return settings; });
+      });
+  window = calc.get();
   auto about = std::make_unique<TAboutBox>();
   calc->SetAboutBox(about.get());
-  settings_in_use = &settings;
-  window_in_use = calc.get();
-  SetLastWords(SaveSettingsNow);
+  SetLastWords(save_now);
   calc->show();
   QApplication::exec();
   // Where the frame really is, asked before the window is hidden (a window
   // manager may have sent a stale position notice; once hidden, the window
   // has no frame to ask about).
   calc->move(CurrentFramePosition(*calc));
-  // From here on the normal shutdown writes the settings, once.
-  SetLastWords(NothingMoreToSave);
-  window_in_use = nullptr;
-  settings_in_use = nullptr;
 
   // The last created first: the About box, then the calculator window,
   // hidden before its destruction writes the settings.
@@ -87,6 +91,7 @@ int RunProgram(const char* name, const std::string& program_path) {
   about.reset();
   calc->hide();
   calc.reset();
+  window = nullptr;
   SetLastWords(nullptr);
   return 0;
 }

@@ -3,14 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <algorithm>
 #include <string>
 
 #include "app/paths.h"
 #include "core/number_text.h"
-#include "forms/calc.h"
-#include "platform/window/screen_placement.h"
 #include "profile/profile_file.h"
 
 namespace tallyvane {
@@ -34,17 +30,6 @@ void WriteInteger(ProfileFile& ini, std::string_view key, int value,
   if (!ini.WriteString(kSection, key, std::to_string(value))) {
     throw SettingsWriteError(path);
   }
-}
-
-// A stored position goes to the window system within what it can carry:
-// beyond that, X11 would wrap it round to the other side of the screen.
-int Coordinate(std::int32_t value) {
-  return std::clamp(value, kMinWindowCoordinate, kMaxWindowCoordinate);
-}
-
-// Pure Wayland does not tell a client where its window is.
-bool PositionIsKnown() {
-  return QGuiApplication::platformName() != QLatin1String("wayland");
 }
 
 }  // namespace
@@ -88,12 +73,12 @@ SettingsWriteError::SettingsWriteError(const QString& path)
           (QDir::toNativeSeparators(path) + QStringLiteral(" に書き込めません"))
               .toStdString()) {}
 
-QString SettingsFile::DefaultPath(const QString& program_path) {
-  if constexpr (TALLYVANE_SETTINGS_IN_CONFIG_HOME) return PathInConfigHome();
-  return SettingsPathFor(program_path);
+SettingsFile SettingsFile::ForProgram(const QString& program_path) {
+  if constexpr (TALLYVANE_SETTINGS_IN_CONFIG_HOME) {
+    return SettingsFile(PathInConfigHome(), true);
+  }
+  return SettingsFile(SettingsPathFor(program_path));
 }
-
-bool SettingsFile::InConfigHome() { return TALLYVANE_SETTINGS_IN_CONFIG_HOME; }
 
 QString SettingsFile::PathInConfigHome() {
   QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -101,29 +86,27 @@ QString SettingsFile::PathInConfigHome() {
   return base + QStringLiteral("/tallyvane/tallyvane.ini");
 }
 
-void SettingsFile::Load(TRPNCalc& window) {
+WindowSettings SettingsFile::Load() const {
+  WindowSettings settings;
   try {
     const ProfileFile ini(QFile(path_).filesystemFileName());
-    window.move(window.x(), Coordinate(ReadInteger(ini, "Top", window.y())));
-    window.move(Coordinate(ReadInteger(ini, "Left", window.x())), window.y());
-    window.SetModeIndex(ReadInteger(ini, "Mode", window.ModeIndex()));
+    settings.top = ReadInteger(ini, "Top", settings.top);
+    settings.left = ReadInteger(ini, "Left", settings.left);
+    settings.mode = ReadInteger(ini, "Mode", settings.mode);
   } catch (...) {
-    window.move(window.x(), 100);
-    window.move(100, window.y());
-    window.SetModeIndex(1);
+    settings = WindowSettings{100, 100, 1};
   }
-  // A place on a monitor that is gone would leave the window out of reach.
-  KeepOnSomeScreen(window);
+  return settings;
 }
 
-void SettingsFile::Save(const TRPNCalc& window) {
+void SettingsFile::Save(const WindowSettings& settings) const {
   if (make_folder_) QDir().mkpath(QFileInfo(path_).absolutePath());
   ProfileFile ini(QFile(path_).filesystemFileName());
-  if (PositionIsKnown()) {
-    WriteInteger(ini, "Top", window.y(), path_);
-    WriteInteger(ini, "Left", window.x(), path_);
+  if (settings.position_known) {
+    WriteInteger(ini, "Top", settings.top, path_);
+    WriteInteger(ini, "Left", settings.left, path_);
   }
-  WriteInteger(ini, "Mode", window.ModeIndex(), path_);
+  WriteInteger(ini, "Mode", settings.mode, path_);
 }
 
 }  // namespace tallyvane

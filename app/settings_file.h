@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "forms/window_settings.h"
+#include "platform/window/window_settings.h"
 
 namespace tallyvane {
 
@@ -30,37 +30,36 @@ class SettingsWriteError : public std::runtime_error {
   explicit SettingsWriteError(const QString& path);
 };
 
-class SettingsFile : public WindowSettings {
+class SettingsFile {
  public:
-  explicit SettingsFile(QString path) : path_(std::move(path)) {}
+  // `make_folder`: whether Save may make the file's folder. The
+  // configuration folder may not exist yet, but a folder beside the
+  // program that is gone was renamed or removed (an uninstall), and must
+  // not come back.
+  explicit SettingsFile(QString path, bool make_folder = false)
+      : path_(std::move(path)), make_folder_(make_folder) {}
 
   // Where this build keeps the settings: beside the program at
   // `program_path`, or (in the Debian package, installed where no user can
-  // write) in the user's configuration folder.
-  static QString DefaultPath(const QString& program_path);
-  // Whether this build keeps them in the configuration folder.
-  static bool InConfigHome();
+  // write) in the user's configuration folder; and whether that folder may
+  // be made.
+  static SettingsFile ForProgram(const QString& program_path);
   // $XDG_CONFIG_HOME/tallyvane/tallyvane.ini, or ~/.config/... where that
   // variable is unset or not an absolute path.
   static QString PathInConfigHome();
 
-  // Whether Save may make the file's folder: the configuration folder may
-  // not exist yet, but a folder beside the program that is gone was
-  // renamed or removed (an uninstall), and must not come back.
-  void AllowMakingFolder(bool allow) { make_folder_ = allow; }
-
   const QString& Path() const { return path_; }
 
-  // Top, Left, then Mode; falls back to 100, 100, Hex if anything fails.
-  void Load(TRPNCalc& window) override;
-  // Top, Left, Mode in that order; throws SettingsWriteError at the first
-  // write refused. Where the window system cannot tell where the window is,
-  // the stored position is kept as it is.
-  void Save(const TRPNCalc& window) override;
+  // Top, Left, then Mode, each the design state's where it is missing or
+  // does not read; 100, 100, Hex if reading fails altogether.
+  WindowSettings Load() const;
+  // Top and Left (where the position is known), then Mode, in that order;
+  // throws SettingsWriteError at the first write refused.
+  void Save(const WindowSettings& settings) const;
 
  private:
   QString path_;
-  bool make_folder_ = false;
+  bool make_folder_;
 };
 
 }  // namespace tallyvane

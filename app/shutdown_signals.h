@@ -8,20 +8,22 @@
 #ifndef TALLYVANE_APP_SHUTDOWN_SIGNALS_H_
 #define TALLYVANE_APP_SHUTDOWN_SIGNALS_H_
 
+#include <functional>
+
 namespace tallyvane {
 
 // Call once the application object exists. `save` runs when the session
 // ends on a system that ends the process right after telling it (Windows);
 // elsewhere the normal shutdown after the loop does the saving.
-void QuitOnShutdownSignals(void (*save)());
+void QuitOnShutdownSignals(std::function<void()> save);
 
 // When the window system goes away (the display connection closes at
 // log-out), the toolkit ends the process with exit() from inside the event
 // loop or a modal box. Until it is replaced or cleared, `last_words` then
 // runs instead of the rest of the shutdown, and the process ends with exit
-// code 0. It must not touch the window system. Pass nullptr just before the
-// program returns from main.
-void SetLastWords(void (*last_words)());
+// code 0. It must not touch the window system. Pass an empty function just
+// before the program returns from main.
+void SetLastWords(std::function<void()> last_words);
 
 }  // namespace tallyvane
 

@@ -24,7 +24,7 @@ extern "C" void OnShutdownSignal(int) {
 
 }  // namespace
 
-void QuitOnShutdownSignals(void (*)()) {
+void QuitOnShutdownSignals(std::function<void()>) {
   if (signal_pipe[0] >= 0) return;
   if (pipe2(signal_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read,

@@ -5,7 +5,7 @@
 
 namespace tallyvane {
 
-void QuitOnShutdownSignals(void (*save)()) {
+void QuitOnShutdownSignals(std::function<void()> save) {
   // Windows ends the process soon after the end-session message, without
   // letting the loop return: save while the message is being answered.
   QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,

@@ -6,15 +6,17 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 
 #include "forms/about.h"
 #include "forms/register_description.h"
-#include "forms/window_settings.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/register_display.h"
 #include "platform/keys/dialog_keys.h"
 #include "platform/keys/key_preview.h"
 #include "platform/window/error_box.h"
+#include "platform/window/frame_position.h"
+#include "platform/window/screen_placement.h"
 #include "platform/window/topmost.h"
 #include "ui_calc.h"
 
@@ -28,11 +30,13 @@ QString ToQString(std::string_view text) {
 
 }  // namespace
 
-TRPNCalc::TRPNCalc(WindowSettings& settings, QWidget* parent)
+TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
+                   QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::RPNCalc>()),
       core_(*this),
-      settings_(settings) {
+      stored_(stored),
+      save_(std::move(save)) {
   ui_->setupUi(this);
   setFont(FormFont());
   for (RegisterDisplay* d : {ui_->X, ui_->Y, ui_->Z, ui_->T}) {
@@ -136,11 +140,26 @@ void TRPNCalc::ConnectHandlers() {
 
 void TRPNCalc::FormCreate() {
   core_.Reset();
-  settings_.Load(*this);
+  // A stored place goes to the window system within what it can carry:
+  // beyond that, X11 would wrap it round to the other side of the screen.
+  const auto coordinate = [](int value) {
+    return std::clamp(value, kMinWindowCoordinate, kMaxWindowCoordinate);
+  };
+  move(x(), coordinate(stored_.top));
+  move(coordinate(stored_.left), y());
+  SetModeIndex(stored_.mode);
+  // A place on a monitor that is gone would leave the window out of reach.
+  KeepOnSomeScreen(*this);
   SetTopmost(this, true);
 }
 
-void TRPNCalc::FormDestroy() { settings_.Save(*this); }
+void TRPNCalc::FormDestroy() {
+  if (save_) save_(CurrentSettings());
+}
+
+WindowSettings TRPNCalc::CurrentSettings() const {
+  return WindowSettings{x(), y(), ModeIndex(), WindowSystemTellsPositions()};
+}
 
 bool TRPNCalc::FormKeyPress(QChar ch) {
   if (core_.OverflowFlag()) return false;

@@ -11,11 +11,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/calc_core.h"
 #include "core/calc_view.h"
 #include "platform/keys/edit_keys.h"
+#include "platform/window/window_settings.h"
 
 class QMenu;
 class QPushButton;
@@ -29,17 +31,24 @@ namespace tallyvane {
 class DialogKeys;
 class RegisterDisplay;
 class TAboutBox;
-class WindowSettings;
 
 class TRPNCalc : public QMainWindow, public CalcView {
   Q_OBJECT
 
  public:
-  // `settings` is where the window's position and mode are kept between
-  // runs; it must outlive the window. Runs FormCreate.
-  explicit TRPNCalc(WindowSettings& settings, QWidget* parent = nullptr);
-  // Runs FormDestroy, which saves the settings.
+  // Takes the settings to keep at the window's end: may throw, which the
+  // error box reports.
+  using SaveSettings = std::function<void(const WindowSettings&)>;
+
+  // Runs FormCreate, which applies `stored` (the stored Dec mode runs the
+  // mode switch, a place off every screen comes back into view).
+  explicit TRPNCalc(const WindowSettings& stored, SaveSettings save = {},
+                    QWidget* parent = nullptr);
+  // Runs FormDestroy, which hands the settings to `save`.
   ~TRPNCalc() override;
+
+  // The place of the frame and the mode as they are now.
+  WindowSettings CurrentSettings() const;
 
   // The About box that the Help menu shows; it is created after the window.
   void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
@@ -102,7 +111,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
 
   std::unique_ptr<Ui::RPNCalc> ui_;
   CalcCore core_;
-  WindowSettings& settings_;
+  const WindowSettings stored_;
+  SaveSettings save_;
   std::array<QPushButton*, kLetterCount> letters_{};
   std::array<RegisterDisplay*, 4> displays_{};
   TAboutBox* about_box_ = nullptr;

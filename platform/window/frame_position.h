@@ -14,6 +14,10 @@ namespace tallyvane {
 // back to the toolkit's record where the window system cannot tell.
 QPoint CurrentFramePosition(const QWidget& window);
 
+// Whether the window system tells a program where its windows are: pure
+// Wayland does not.
+bool WindowSystemTellsPositions();
+
 }  // namespace tallyvane
 
 #endif  // TALLYVANE_PLATFORM_WINDOW_FRAME_POSITION_H_

@@ -66,4 +66,8 @@ QPoint CurrentFramePosition(const QWidget& window) {
              : corner;
 }
 
+bool WindowSystemTellsPositions() {
+  return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
 }  // namespace tallyvane

@@ -1,27 +1,23 @@
-// The settings file through the real calculator window: what is read at
-// creation, what the window then shows and does, and what is on disk after
-// the window is gone.
+// The settings file: the value read from what is on disk, and what is on
+// disk after a value is written.
 #include "app/settings_file.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
-#include <QTest>
-#include <memory>
+#include <ostream>
+#include <string>
 
-#include "forms/calc.h"
-#include "platform/controls/register_display.h"
 #include "profile/profile_io.h"
-#include "tests/support/modal_watcher.h"
-#include "tests/support/qt_printers.h"
 #include "tests/support/scratch_folder.h"
 
 namespace tallyvane {
+
+std::ostream& operator<<(std::ostream& os, const WindowSettings& s) {
+  return os << "{left " << s.left << ", top " << s.top << ", mode " << s.mode
+            << (s.position_known ? "" : ", position unknown") << "}";
+}
+
 namespace {
 
 TEST(ReadSettingIntegerTest, Table) {
@@ -59,199 +55,92 @@ TEST(SettingsPathForTest, ReplacesTheExtension) {
   EXPECT_EQ(SettingsPathFor("/opt/tv/.hidden"), "/opt/tv/.ini");
 }
 
-class SettingsWindowTest : public testing::Test {
+class SettingsFileTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(folder_.Ok()); }
 
   std::string IniPath() const { return folder_.File("tallyvane.ini"); }
+  SettingsFile File() const {
+    return SettingsFile(QString::fromStdString(IniPath()));
+  }
   void WriteIni(const std::string& content) {
     ScratchFolder::WriteFile(IniPath(), content);
   }
   std::string Ini() const { return ScratchFolder::ReadFile(IniPath()); }
 
-  void Open() {
-    settings_ =
-        std::make_unique<SettingsFile>(QString::fromStdString(IniPath()));
-    calc_ = std::make_unique<TRPNCalc>(*settings_);
-  }
-  void Close() { calc_.reset(); }
-
-  QPushButton* Button(const char* name) const {
-    return calc_->findChild<QPushButton*>(name);
-  }
-  bool Checked(const char* radio) const {
-    return calc_->findChild<QRadioButton*>(radio)->isChecked();
-  }
-  std::string X() const {
-    return calc_->findChild<RegisterDisplay*>("X")->Text().toStdString();
-  }
-  std::string Y() const {
-    return calc_->findChild<RegisterDisplay*>("Y")->Text().toStdString();
-  }
-  void Click(const char* name) {
-    QTest::mouseClick(Button(name), Qt::LeftButton);
-  }
-  void ClickRadio(const char* name) {
-    QTest::mouseClick(calc_->findChild<QRadioButton*>(name), Qt::LeftButton);
-  }
-
   ScratchFolder folder_;
-  std::unique_ptr<SettingsFile> settings_;
-  std::unique_ptr<TRPNCalc> calc_;
 };
 
-TEST_F(SettingsWindowTest, NoFileGivesTheDesignStateAndIsWrittenAtExit) {
-  Open();
-  EXPECT_EQ(calc_->pos(), QPoint(205, 110));
-  EXPECT_TRUE(Checked("RadioGroup1Hex"));
-  EXPECT_TRUE(Button("ButtonA")->isEnabled());
+TEST_F(SettingsFileTest, NoFileGivesTheDesignStateAndIsMadeByTheWrite) {
+  EXPECT_EQ(File().Load(), (WindowSettings{205, 110, 1}));
   EXPECT_TRUE(folder_.Names().empty());  // reading creates nothing
-  Close();
+  File().Save(WindowSettings{205, 110, 1});
   // New files get the system's own line ending.
   const std::string nl(NativeNewLine());
   EXPECT_EQ(Ini(),
             "[Form]" + nl + "Top=110" + nl + "Left=205" + nl + "Mode=1" + nl);
 }
 
-TEST_F(SettingsWindowTest, StoredPositionAndDecModeSurviveARestart) {
+TEST_F(SettingsFileTest, OnlyTheThreeKeysChange) {
   WriteIni(
       "; mine\r\n[Other]\r\nKeep=this\r\n[Form]\r\nTop=-20\r\n"
       "Left=-150\r\nMode=0\r\n");
-  Open();
-  EXPECT_EQ(calc_->pos(), QPoint(-150, -20));  // partly off the screen
-  EXPECT_TRUE(Checked("RadioGroup1Dec"));
-  EXPECT_FALSE(Button("ButtonA")->isEnabled());
-  EXPECT_FALSE(Button("ButtonF")->isEnabled());
-  calc_->move(40, 30);
-  Close();
+  EXPECT_EQ(File().Load(), (WindowSettings{-150, -20, 0}));
+  File().Save(WindowSettings{40, 30, 0});
   EXPECT_EQ(Ini(),
             "; mine\r\n[Other]\r\nKeep=this\r\n[Form]\r\nTop=30\r\n"
             "Left=40\r\nMode=0\r\n");
+  // Keys are written in the order Top, Left, Mode, each after what its
+  // section has.
+  WriteIni("[Form]\nMode=7\n");
+  EXPECT_EQ(File().Load().mode, 7);  // as stored; the window takes it as Hex
+  File().Save(WindowSettings{205, 110, 1});
+  EXPECT_EQ(Ini(), "[Form]\nMode=1\nTop=110\nLeft=205\n");
 }
 
-// A window left wholly off every screen (its monitor is gone, or the file
-// was edited) comes back onto the nearest screen, fully visible; one at
-// least partly on a screen stays as stored.
-TEST_F(SettingsWindowTest, PositionsOffEveryScreenComeBackIntoView) {
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  Open();
-  const QSize frame = calc_->frameGeometry().size();
-  Close();
-  const int right = screen.right() + 1 - frame.width();
-  const int bottom = screen.bottom() + 1 - frame.height();
-  struct Case {
-    std::string left;
-    std::string top;
-    QPoint expected;
-  };
-  const Case cases[] = {
-      {"-150", "-20", {-150, -20}},
-      {"0", "-1000", {0, 0}},
-      {std::to_string(screen.right()), "110", {screen.right(), 110}},
-      {std::to_string(screen.right() + 1), "110", {right, 110}},
-      {"-100000", "110", {0, 110}},
-      {"5000", "-300", {right, 0}},
-      {"-2147483648", "2147483647", {0, bottom}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.left + "," + c.top);
-    WriteIni("[Form]\nTop=" + c.top + "\nLeft=" + c.left + "\n");
-    Open();
-    EXPECT_EQ(calc_->pos(), c.expected);
-    Close();
-  }
-}
-
-TEST_F(SettingsWindowTest, PositionTextsByTheIntegerRule) {
+TEST_F(SettingsFileTest, ValuesByTheIntegerRule) {
   struct Case {
     const char* top;
     int expected;
   };
-  for (const Case& c :
-       {Case{"0x64", 100}, Case{"$64", 100}, Case{"x64", 100},
-        Case{"-0x10", 16}, Case{"abc", 110}, Case{"1.5", 110}, Case{"", 110}}) {
+  for (const Case& c : {Case{"0x64", 100}, Case{"$64", 100}, Case{"x64", 100},
+                        Case{"-0x10", 16}, Case{"abc", 110}, Case{"1.5", 110},
+                        Case{"", 110}, Case{"-2147483648", -2147483647 - 1}}) {
     SCOPED_TRACE(c.top);
-    WriteIni(std::string("[Form]\nTop=") + c.top + "\n");
-    Open();
-    EXPECT_EQ(calc_->pos(), QPoint(205, c.expected));
-    Close();
+    WriteIni(std::string("[Form]\nTop=") + c.top + "\nMode=-5\n");
+    EXPECT_EQ(File().Load(), (WindowSettings{205, c.expected, -5}));
   }
 }
 
-TEST_F(SettingsWindowTest, ModeAboveOneIsHex) {
-  WriteIni("[Form]\nMode=7\n");
-  Open();
-  EXPECT_TRUE(Checked("RadioGroup1Hex"));
-  Close();
-  EXPECT_EQ(Ini(), "[Form]\nMode=1\nTop=110\nLeft=205\n");
+TEST_F(SettingsFileTest, AnUnknownPositionKeepsTheStoredOne) {
+  WriteIni("[Form]\nTop=50\nLeft=60\nMode=1\n");
+  File().Save(WindowSettings{0, 0, 0, false});
+  EXPECT_EQ(Ini(), "[Form]\nTop=50\nLeft=60\nMode=0\n");
 }
 
-TEST_F(SettingsWindowTest, ModeBelowZeroSelectsNothing) {
-  for (const char* stored : {"-5", "-1"}) {
-    SCOPED_TRACE(stored);
-    WriteIni(std::string("[Form]\nMode=") + stored + "\n");
-    Open();
-    EXPECT_FALSE(Checked("RadioGroup1Hex"));
-    EXPECT_FALSE(Checked("RadioGroup1Dec"));
-    EXPECT_EQ(calc_->ModeIndex(), -1);
-    // Letter buttons keep their design state; the arithmetic reads hex.
-    EXPECT_TRUE(Button("ButtonA")->isEnabled());
-    Click("ButtonF");
-    Click("ButtonEnt");
-    Click("Button1");
-    Click("ButtonPlus");
-    EXPECT_EQ(X(), "10");
-    // Typed letters are ignored: only "Hex" exactly takes them.
-    calc_->show();
-    calc_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(calc_.get()));
-    QTest::keyClick(QApplication::focusWidget(), 'a');
-    EXPECT_EQ(X(), "10");
-    Close();
-    EXPECT_EQ(Ini(), "[Form]\nMode=-1\nTop=110\nLeft=205\n");
-  }
-}
-
-TEST_F(SettingsWindowTest, NoModeThenDecConvertsFromHex) {
-  WriteIni("[Form]\nMode=-1\n");
-  Open();
-  Click("ButtonF");
-  Click("ButtonF");
-  ClickRadio("RadioGroup1Dec");
-  EXPECT_EQ(X(), "255");
-  EXPECT_FALSE(Button("ButtonA")->isEnabled());
-}
-
-TEST_F(SettingsWindowTest, NoModeThenHexReportsTheFirstUnreadableRegister) {
-  WriteIni("[Form]\nMode=-1\n");
-  Open();
-  Click("ButtonA");
-  Click("ButtonEnt");
-  Click("Button1");  // X = 1 reads in decimal, Y = A does not
-  ModalWatcher watcher(calc_.get());
-  ClickRadio("RadioGroup1Hex");
-  ASSERT_EQ(watcher.Seen().size(), 1u);
-  EXPECT_EQ(watcher.Seen()[0].text, "'A' は整数ではありません.");
-  EXPECT_TRUE(Checked("RadioGroup1Hex"));
-  EXPECT_EQ(X(), "1");
-  EXPECT_EQ(Y(), "A");
-}
-
-TEST_F(SettingsWindowTest, ReadOnlyFolderShowsTheWriteErrorAndGoesOn) {
+TEST_F(SettingsFileTest, ARefusedWriteNamesTheFileAndStopsAtTheFirstKey) {
   WriteIni("[Form]\nTop=50\n");
   if (!folder_.MakeReadOnly()) GTEST_SKIP() << "no read-only folder here";
-  Open();
-  EXPECT_EQ(calc_->pos(), QPoint(205, 50));
-  calc_->move(300, 200);
-  ModalWatcher watcher(nullptr);
-  Close();
-  ASSERT_EQ(watcher.Seen().size(), 1u);  // stops at the first key
-  EXPECT_EQ(watcher.Seen()[0].title, "Tallyvane");
-  EXPECT_EQ(watcher.Seen()[0].text,
-            QDir::toNativeSeparators(QString::fromStdString(IniPath())) +
-                " に書き込めません.");
-  EXPECT_EQ(watcher.Seen()[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(File().Load(), (WindowSettings{205, 50, 1}));
+  try {
+    File().Save(WindowSettings{300, 200, 0});
+    ADD_FAILURE() << "the write was not refused";
+  } catch (const SettingsWriteError& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()),
+              QDir::toNativeSeparators(QString::fromStdString(IniPath())) +
+                  " に書き込めません");
+  }
   EXPECT_EQ(Ini(), "[Form]\nTop=50\n");
+}
+
+TEST_F(SettingsFileTest, OnlyTheConfigurationFolderIsMade) {
+  const std::string gone = folder_.File("gone");
+  const QString path = QString::fromStdString(gone + "/tallyvane.ini");
+  EXPECT_THROW(SettingsFile(path).Save(WindowSettings{}), SettingsWriteError);
+  EXPECT_TRUE(folder_.Names().empty());  // a folder beside the program
+  SettingsFile(path, true).Save(WindowSettings{});
+  EXPECT_EQ(ScratchFolder::ReadFile(gone + "/tallyvane.ini").substr(0, 6),
+            "[Form]");
 }
 
 }  // namespace

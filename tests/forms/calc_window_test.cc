@@ -20,7 +20,6 @@
 
 #include "forms/about.h"
 #include "forms/calc.h"
-#include "forms/window_settings.h"
 #include "platform/controls/register_display.h"
 #include "platform/window/topmost.h"
 #include "tests/support/modal_watcher.h"
@@ -29,18 +28,12 @@
 namespace tallyvane {
 namespace {
 
-class NoSettings : public WindowSettings {
- public:
-  void Load(TRPNCalc&) override { ++loads; }
-  void Save(const TRPNCalc&) override { ++saves; }
-  int loads = 0;
-  int saves = 0;
-};
-
 class CalcWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    calc_ = std::make_unique<TRPNCalc>(settings_);
+    calc_ = std::make_unique<TRPNCalc>(
+        WindowSettings{},
+        [this](const WindowSettings& s) { saved_.push_back(s); });
     about_ = std::make_unique<TAboutBox>();
     calc_->SetAboutBox(about_.get());
     calc_->show();
@@ -94,7 +87,7 @@ class CalcWindowTest : public testing::Test {
     QTest::mouseClick(Radio("RadioGroup1Dec"), Qt::LeftButton);
   }
 
-  NoSettings settings_;
+  std::vector<WindowSettings> saved_;
   std::unique_ptr<TRPNCalc> calc_;
   std::unique_ptr<TAboutBox> about_;
 };
@@ -113,7 +106,6 @@ TEST_F(CalcWindowTest, StartsAsDesigned) {
   }
   EXPECT_EQ(Focused(), "ButtonEnt");
   EXPECT_TRUE(IsTopmost(calc_.get()));
-  EXPECT_EQ(settings_.loads, 1);
 
   QStringList menus;
   for (QAction* menu : calc_->menuBar()->actions()) {
@@ -510,7 +502,7 @@ TEST_F(CalcWindowTest, UndoAndRedoKeys) {
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Stack(), "123456789 34 12 0");
   EXPECT_EQ(clipboard->text(), "kept");
-  EXPECT_EQ(settings_.saves, 0);
+  EXPECT_TRUE(saved_.empty());
 }
 
 TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
@@ -747,9 +739,11 @@ TEST_F(CalcWindowTest, ExitMenuEndsTheLoopAndDestructionSaves) {
   ASSERT_NE(exit, nullptr);
   QTimer::singleShot(0, exit, &QAction::trigger);
   EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_EQ(settings_.saves, 0);
+  EXPECT_TRUE(saved_.empty());
+  calc_->move(40, 30);
   calc_.reset();
-  EXPECT_EQ(settings_.saves, 1);
+  ASSERT_EQ(saved_.size(), 1u);
+  EXPECT_EQ(saved_[0], (WindowSettings{40, 30, 1}));
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 // The main of every widget test: Qt's offscreen platform on Linux (the
 // Windows build's tests run on the Windows platform under wine, as the
-// offscreen twin there has no fonts), the program's fonts and title, then
-// GoogleTest.
+// offscreen twin there has no fonts), the program's look, then GoogleTest.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QByteArray>
 
-#include "platform/controls/button_style.h"
-#include "platform/controls/fonts.h"
-#include "platform/controls/translations.h"
+#include "app/look.h"
 
 int main(int argc, char** argv) {
   const QByteArray platform = TALLYVANE_TEST_QPA_PLATFORM;
@@ -18,9 +15,6 @@ int main(int argc, char** argv) {
   }
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tallyvane"));
-  tallyvane::InstallFontSubstitutes();
-  tallyvane::GiveButtonCaptionsTheirRoom();
-  tallyvane::InstallToolkitTranslations();
+  tallyvane::SetUpApplicationLook();
   return RUN_ALL_TESTS();
 }

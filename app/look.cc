@@ -1,0 +1,25 @@
+#include "app/look.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/controls/button_style.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/translations.h"
+
+namespace tallyvane {
+
+void SetUpApplicationLook() {
+  QApplication::setApplicationName(QStringLiteral("Tallyvane"));
+  QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+  // Lets docks and Wayland match the window to its desktop entry and icon.
+  QGuiApplication::setDesktopFileName(
+      QStringLiteral("org.tallyvane.Tallyvane"));
+  QApplication::setWindowIcon(
+      QIcon(QStringLiteral(":/tallyvane/mainicon.png")));
+  InstallFontSubstitutes();
+  GiveButtonCaptionsTheirRoom();
+  InstallToolkitTranslations();
+}
+
+}  // namespace tallyvane

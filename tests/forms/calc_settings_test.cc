@@ -1,0 +1,185 @@
+// The calculator window with the settings it is made with: where it opens,
+// which mode it shows and how it behaves in it, and what it hands back at
+// its end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "forms/calc.h"
+#include "platform/controls/register_display.h"
+#include "tests/support/modal_watcher.h"
+#include "tests/support/qt_printers.h"
+
+namespace tallyvane {
+
+std::ostream& operator<<(std::ostream& os, const WindowSettings& s) {
+  return os << "{left " << s.left << ", top " << s.top << ", mode " << s.mode
+            << (s.position_known ? "" : ", position unknown") << "}";
+}
+
+namespace {
+
+class SettingsWindowTest : public testing::Test {
+ protected:
+  // A window made with `stored`; Close gives what it hands back.
+  void Open(const WindowSettings& stored) {
+    calc_ = std::make_unique<TRPNCalc>(
+        stored, [this](const WindowSettings& s) { saved_ = s; });
+  }
+  WindowSettings Close() {
+    calc_.reset();
+    return saved_;
+  }
+
+  QPushButton* Button(const char* name) const {
+    return calc_->findChild<QPushButton*>(name);
+  }
+  bool Checked(const char* radio) const {
+    return calc_->findChild<QRadioButton*>(radio)->isChecked();
+  }
+  std::string X() const {
+    return calc_->findChild<RegisterDisplay*>("X")->Text().toStdString();
+  }
+  std::string Y() const {
+    return calc_->findChild<RegisterDisplay*>("Y")->Text().toStdString();
+  }
+  void Click(const char* name) {
+    QTest::mouseClick(Button(name), Qt::LeftButton);
+  }
+  void ClickRadio(const char* name) {
+    QTest::mouseClick(calc_->findChild<QRadioButton*>(name), Qt::LeftButton);
+  }
+
+  std::unique_ptr<TRPNCalc> calc_;
+  WindowSettings saved_{-1, -1, -9};
+};
+
+TEST_F(SettingsWindowTest, StoredPositionAndDecModeComeBackAndGoBack) {
+  Open(WindowSettings{-150, -20, 0});
+  EXPECT_EQ(calc_->pos(), QPoint(-150, -20));  // partly off the screen
+  EXPECT_TRUE(Checked("RadioGroup1Dec"));
+  EXPECT_FALSE(Button("ButtonA")->isEnabled());
+  EXPECT_FALSE(Button("ButtonF")->isEnabled());
+  calc_->move(40, 30);
+  EXPECT_EQ(Close(), (WindowSettings{40, 30, 0}));
+}
+
+TEST_F(SettingsWindowTest, TheDesignStateByDefault) {
+  Open(WindowSettings{});
+  EXPECT_EQ(calc_->pos(), QPoint(205, 110));
+  EXPECT_TRUE(Checked("RadioGroup1Hex"));
+  EXPECT_TRUE(Button("ButtonA")->isEnabled());
+  EXPECT_EQ(Close(), (WindowSettings{205, 110, 1}));
+}
+
+TEST_F(SettingsWindowTest, AFailedSaveEndsInTheErrorBox) {
+  calc_ =
+      std::make_unique<TRPNCalc>(WindowSettings{}, [](const WindowSettings&) {
+        throw std::runtime_error("/x/tallyvane.ini に書き込めません");
+      });
+  ModalWatcher watcher(nullptr);
+  calc_.reset();
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_EQ(watcher.Seen()[0].title, "Tallyvane");
+  EXPECT_EQ(watcher.Seen()[0].text, "/x/tallyvane.ini に書き込めません.");
+  EXPECT_EQ(watcher.Seen()[0].icon, QMessageBox::Critical);
+}
+
+// A window left wholly off every screen (its monitor is gone, or the file
+// was edited) comes back onto the nearest screen, fully visible; one at
+// least partly on a screen stays as stored.
+TEST_F(SettingsWindowTest, PositionsOffEveryScreenComeBackIntoView) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  Open(WindowSettings{});
+  const QSize frame = calc_->frameGeometry().size();
+  Close();
+  const int right = screen.right() + 1 - frame.width();
+  const int bottom = screen.bottom() + 1 - frame.height();
+  struct Case {
+    int left;
+    int top;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {-150, -20, {-150, -20}},
+      {0, -1000, {0, 0}},
+      {screen.right(), 110, {screen.right(), 110}},
+      {screen.right() + 1, 110, {right, 110}},
+      {-100000, 110, {0, 110}},
+      {5000, -300, {right, 0}},
+      {-2147483647 - 1, 2147483647, {0, bottom}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
+    Open(WindowSettings{c.left, c.top, 1});
+    EXPECT_EQ(calc_->pos(), c.expected);
+    // The place it came back to is the one kept.
+    const WindowSettings kept = Close();
+    EXPECT_EQ(QPoint(kept.left, kept.top), c.expected);
+  }
+}
+
+TEST_F(SettingsWindowTest, ModeAboveOneIsHex) {
+  Open(WindowSettings{205, 110, 7});
+  EXPECT_TRUE(Checked("RadioGroup1Hex"));
+  EXPECT_EQ(Close().mode, 1);
+}
+
+TEST_F(SettingsWindowTest, ModeBelowZeroSelectsNothing) {
+  for (const int stored : {-5, -1}) {
+    SCOPED_TRACE(stored);
+    Open(WindowSettings{205, 110, stored});
+    EXPECT_FALSE(Checked("RadioGroup1Hex"));
+    EXPECT_FALSE(Checked("RadioGroup1Dec"));
+    EXPECT_EQ(calc_->ModeIndex(), -1);
+    // Letter buttons keep their design state; the arithmetic reads hex.
+    EXPECT_TRUE(Button("ButtonA")->isEnabled());
+    Click("ButtonF");
+    Click("ButtonEnt");
+    Click("Button1");
+    Click("ButtonPlus");
+    EXPECT_EQ(X(), "10");
+    // Typed letters are ignored: only "Hex" exactly takes them.
+    calc_->show();
+    calc_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(calc_.get()));
+    QTest::keyClick(QApplication::focusWidget(), 'a');
+    EXPECT_EQ(X(), "10");
+    EXPECT_EQ(Close().mode, -1);
+  }
+}
+
+TEST_F(SettingsWindowTest, NoModeThenDecConvertsFromHex) {
+  Open(WindowSettings{205, 110, -1});
+  Click("ButtonF");
+  Click("ButtonF");
+  ClickRadio("RadioGroup1Dec");
+  EXPECT_EQ(X(), "255");
+  EXPECT_FALSE(Button("ButtonA")->isEnabled());
+}
+
+TEST_F(SettingsWindowTest, NoModeThenHexReportsTheFirstUnreadableRegister) {
+  Open(WindowSettings{205, 110, -1});
+  Click("ButtonA");
+  Click("ButtonEnt");
+  Click("Button1");  // X = 1 reads in decimal, Y = A does not
+  ModalWatcher watcher(calc_.get());
+  ClickRadio("RadioGroup1Hex");
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_EQ(watcher.Seen()[0].text, "'A' は整数ではありません.");
+  EXPECT_TRUE(Checked("RadioGroup1Hex"));
+  EXPECT_EQ(X(), "1");
+  EXPECT_EQ(Y(), "A");
+}
+
+}  // namespace
+}  // namespace tallyvane
