@@ -12,8 +12,7 @@
 #include "forms/register_description.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/register_display.h"
-#include "platform/keys/dialog_keys.h"
-#include "platform/keys/key_preview.h"
+#include "platform/keys/window_keys.h"
 #include "platform/window/error_box.h"
 #include "platform/window/frame_position.h"
 #include "platform/window/screen_placement.h"
@@ -54,32 +53,17 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
   setFixedSize(sizeHint());
   move(205, 110);  // the design position; stored settings may replace it
 
-  // Keyboard: the tab order of the keypad, then the mode selector, then the
-  // displays, which arrow keys reach but Tab does not.
-  const auto button = [](QWidget* w) { return DialogKeys::Control{w, true}; };
-  const auto display = [](QWidget* w) { return DialogKeys::Control{w, false}; };
-  dialog_keys_ =
-      new DialogKeys(this, {button(ui_->ButtonEnt),   button(ui_->ButtonPlus),
-                            button(ui_->RadioGroup1), button(ui_->ButtonD),
-                            button(ui_->ButtonE),     button(ui_->ButtonF),
-                            button(ui_->ButtonClr),   button(ui_->ButtonA),
-                            button(ui_->ButtonB),     button(ui_->ButtonC),
-                            button(ui_->ButtonChng),  button(ui_->Button7),
-                            button(ui_->Button8),     button(ui_->Button9),
-                            button(ui_->ButtonDiv),   button(ui_->Button4),
-                            button(ui_->Button5),     button(ui_->Button6),
-                            button(ui_->ButtonMlt),   button(ui_->Button1),
-                            button(ui_->Button2),     button(ui_->Button3),
-                            button(ui_->ButtonMinus), button(ui_->Button0),
-                            display(ui_->X),          display(ui_->Y),
-                            display(ui_->Z),          display(ui_->T)});
-  // Owned by the window, like the dialog keys.
-  new KeyPreview(this, [this](QChar ch) {
-    bool consumed = false;
-    RunStep([&] { consumed = FormKeyPress(ch); });
-    return consumed;
-  });
-  new EditKeys(this, [this](EditKey key) { RunEditKey(key); });
+  // Keyboard: the edit keys, typed characters, then the dialog keys over
+  // the controls in the tab order of the layout (the keypad, the mode
+  // selector, then the displays, which arrow keys reach but Tab does not).
+  window_keys_ = new WindowKeys(
+      this, DialogKeys::TabOrderFrom(ui_->ButtonEnt),
+      WindowKeys::Handlers{[this](EditKey key) { RunEditKey(key); },
+                           [this](QChar ch) {
+                             bool consumed = false;
+                             RunStep([&] { consumed = FormKeyPress(ch); });
+                             return consumed;
+                           }});
   for (RegisterDisplay* d : displays_) {
     d->SetMenuCommands([this](QMenu& menu) { AddRegisterCommands(menu); });
   }
@@ -88,7 +72,7 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
   RunHandler([this] { FormCreate(); });
   core_.ForgetHistory();
   DescribeRegisters();
-  dialog_keys_->FocusFirst();
+  window_keys_->FocusFirst();
 }
 
 template <typename Handler>

@@ -28,9 +28,9 @@ class RPNCalc;
 
 namespace tallyvane {
 
-class DialogKeys;
 class RegisterDisplay;
 class TAboutBox;
+class WindowKeys;
 
 class TRPNCalc : public QMainWindow, public CalcView {
   Q_OBJECT
@@ -116,7 +116,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
   std::array<QPushButton*, kLetterCount> letters_{};
   std::array<RegisterDisplay*, 4> displays_{};
   TAboutBox* about_box_ = nullptr;
-  DialogKeys* dialog_keys_ = nullptr;
+  WindowKeys* window_keys_ = nullptr;
 };
 
 }  // namespace tallyvane

@@ -7,16 +7,26 @@
 #include <QWidget>
 
 #include "platform/controls/radio_group.h"
-#include "platform/keys/key_target.h"
 
 namespace tallyvane {
 
-DialogKeys::DialogKeys(QWidget* window, std::vector<Control> controls)
-    : QObject(window), window_(window), controls_(std::move(controls)) {
-  qApp->installEventFilter(this);
+std::vector<DialogKeys::Control> DialogKeys::TabOrderFrom(QWidget* first) {
+  std::vector<Control> order;
+  QWidget* w = first;
+  do {
+    if (w->focusPolicy() != Qt::NoFocus) {
+      auto* group = qobject_cast<RadioGroup*>(w->parentWidget());
+      QWidget* control = group && qobject_cast<QRadioButton*>(w) ? group : w;
+      if (order.empty() || order.back().widget != control) {
+        order.push_back(Control{
+            control,
+            control == group || (w->focusPolicy() & Qt::TabFocus) != 0});
+      }
+    }
+    w = w->nextInFocusChain();
+  } while (w && w != first);
+  return order;
 }
-
-DialogKeys::~DialogKeys() { qApp->removeEventFilter(this); }
 
 void DialogKeys::FocusFirst() { Move(-1, 1, true); }
 
@@ -50,21 +60,19 @@ bool DialogKeys::Move(int from, int step, bool tab_stops_only) {
   return false;
 }
 
-bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
-  const QKeyEvent* key = WindowKeyEvent(window_, watched, event);
-  if (!key) return false;
-  const QEvent::Type type = key->type();
+bool DialogKeys::Handle(const QKeyEvent& key) {
+  const QEvent::Type type = key.type();
   const Qt::KeyboardModifiers mods =
-      key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+      key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   if (mods != Qt::NoModifier) return false;
-  const bool shift = key->modifiers() & Qt::ShiftModifier;
+  const bool shift = key.modifiers() & Qt::ShiftModifier;
   const int current = CurrentIndex(QApplication::focusWidget());
 
-  switch (key->key()) {
+  switch (key.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
       if (type == QEvent::ShortcutOverride) return false;
-      Move(current, key->key() == Qt::Key_Backtab || shift ? -1 : 1, true);
+      Move(current, key.key() == Qt::Key_Backtab || shift ? -1 : 1, true);
       return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -73,7 +81,7 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
       // Shift + arrow stays with the control: selecting text in a display.
       if (shift || type == QEvent::ShortcutOverride) return false;
       const int step =
-          key->key() == Qt::Key_Left || key->key() == Qt::Key_Up ? -1 : 1;
+          key.key() == Qt::Key_Left || key.key() == Qt::Key_Up ? -1 : 1;
       if (current >= 0) {
         if (auto* group =
                 qobject_cast<RadioGroup*>(controls_[current].widget)) {

@@ -13,36 +13,43 @@
 #ifndef TALLYVANE_PLATFORM_KEYS_DIALOG_KEYS_H_
 #define TALLYVANE_PLATFORM_KEYS_DIALOG_KEYS_H_
 
-#include <QObject>
+#include <Qt>
 #include <vector>
 
+class QKeyEvent;
 class QWidget;
 
 namespace tallyvane {
 
-class DialogKeys : public QObject {
+class DialogKeys {
  public:
   struct Control {
     QWidget* widget;  // a button, a RadioGroup or any other control
     bool tab_stop;
   };
 
-  // `controls` in tab order. Installs itself on the application.
-  DialogKeys(QWidget* window, std::vector<Control> controls);
-  ~DialogKeys() override;
+  // `controls` in tab order.
+  explicit DialogKeys(std::vector<Control> controls)
+      : controls_(std::move(controls)) {}
+
+  // The controls of a form in the tab order its layout gives them,
+  // beginning with `first`: every control that takes the focus, the items
+  // of a radio group as the group, tab stops or not as their focus policy
+  // says.
+  static std::vector<Control> TabOrderFrom(QWidget* first);
 
   // Gives the focus to the first enabled tab stop.
   void FocusFirst();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // A key press or shortcut override on its way into the window; true when
+  // it was one of the dialog keys, taken.
+  bool Handle(const QKeyEvent& key);
 
  private:
   int CurrentIndex(QWidget* focus) const;
   bool Move(int from, int step, bool tab_stops_only);
   static void Focus(QWidget* control, Qt::FocusReason reason);
 
-  QWidget* window_;
   std::vector<Control> controls_;
 };
 

@@ -1,15 +1,8 @@
 #include "platform/keys/edit_keys.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QWidget>
-#include <optional>
-
-#include "platform/keys/key_target.h"
 
 namespace tallyvane {
-
-namespace {
 
 std::optional<EditKey> EditKeyOf(const QKeyEvent& key) {
   const Qt::KeyboardModifiers mods =
@@ -48,29 +41,6 @@ std::optional<EditKey> EditKeyOf(const QKeyEvent& key) {
     default:
       return std::nullopt;
   }
-}
-
-}  // namespace
-
-EditKeys::EditKeys(QWidget* window, std::function<void(EditKey)> handler)
-    : QObject(window), window_(window), handler_(std::move(handler)) {
-  qApp->installEventFilter(this);
-}
-
-EditKeys::~EditKeys() { qApp->removeEventFilter(this); }
-
-bool EditKeys::eventFilter(QObject* watched, QEvent* event) {
-  QKeyEvent* key = WindowKeyEvent(window_, watched, event);
-  if (!key) return false;
-  const std::optional<EditKey> edit = EditKeyOf(*key);
-  if (!edit) return false;
-  if (key->type() == QEvent::ShortcutOverride) {
-    // Ours, not a shortcut's: let it arrive as a key press.
-    key->accept();
-    return true;
-  }
-  handler_(*edit);
-  return true;
 }
 
 }  // namespace tallyvane

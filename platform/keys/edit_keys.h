@@ -2,14 +2,13 @@
 // Shift+Insert (paste), Backspace, Ctrl+Z (undo), Ctrl+Y and Ctrl+Shift+Z
 // (redo), F5 and F6 (the Hex and Dec modes) and F9 (change sign). They are
 // taken before the focused control sees them, wherever the focus is in the
-// window, and consumed.
+// window, and consumed (WindowKeys runs them first).
 #ifndef TALLYVANE_PLATFORM_KEYS_EDIT_KEYS_H_
 #define TALLYVANE_PLATFORM_KEYS_EDIT_KEYS_H_
 
-#include <QObject>
-#include <functional>
+#include <optional>
 
-class QWidget;
+class QKeyEvent;
 
 namespace tallyvane {
 
@@ -24,19 +23,8 @@ enum class EditKey {
   kChangeSign
 };
 
-class EditKeys : public QObject {
- public:
-  // Installs itself on the application; `handler` gets each key.
-  EditKeys(QWidget* window, std::function<void(EditKey)> handler);
-  ~EditKeys() override;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  QWidget* window_;
-  std::function<void(EditKey)> handler_;
-};
+// The command `key` stands for, if any.
+std::optional<EditKey> EditKeyOf(const QKeyEvent& key);
 
 }  // namespace tallyvane
 

@@ -2,32 +2,21 @@
 // focused control does, and may consume it.
 //
 // Only plain typed characters count (no Ctrl, Alt or Meta chords, which
-// belong to menus and shortcuts), and only while the window itself is the
-// active one: characters typed into a menu or a modal box are not seen.
+// belong to menus and shortcuts); WindowKeys sees to it that only keys on
+// their way into the window itself come here, not those of a menu or a
+// modal box.
 #ifndef TALLYVANE_PLATFORM_KEYS_KEY_PREVIEW_H_
 #define TALLYVANE_PLATFORM_KEYS_KEY_PREVIEW_H_
 
-#include <QObject>
-#include <functional>
+#include <QChar>
+#include <optional>
 
-class QWidget;
+class QKeyEvent;
 
 namespace tallyvane {
 
-class KeyPreview : public QObject {
- public:
-  // `handler` gets each character typed into `window` and returns true to
-  // consume it. Installs itself on the application.
-  KeyPreview(QWidget* window, std::function<bool(QChar)> handler);
-  ~KeyPreview() override;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  QWidget* window_;
-  std::function<bool(QChar)> handler_;
-};
+// The character a key press types, if it is one the preview sees.
+std::optional<QChar> TypedCharacter(const QKeyEvent& key);
 
 }  // namespace tallyvane
 

@@ -1,0 +1,43 @@
+#include "platform/keys/window_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <optional>
+
+#include "platform/keys/key_preview.h"
+#include "platform/keys/key_target.h"
+
+namespace tallyvane {
+
+WindowKeys::WindowKeys(QWidget* window,
+                       std::vector<DialogKeys::Control> tab_order,
+                       Handlers handlers)
+    : QObject(window),
+      window_(window),
+      handlers_(std::move(handlers)),
+      dialog_keys_(std::move(tab_order)) {
+  qApp->installEventFilter(this);
+}
+
+WindowKeys::~WindowKeys() { qApp->removeEventFilter(this); }
+
+bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
+  QKeyEvent* key = WindowKeyEvent(window_, watched, event);
+  if (!key) return false;
+  if (const std::optional<EditKey> edit = EditKeyOf(*key)) {
+    if (key->type() == QEvent::ShortcutOverride) {
+      // Ours, not a shortcut's: let it arrive as a key press.
+      key->accept();
+      return true;
+    }
+    handlers_.edit_key(*edit);
+    return true;
+  }
+  if (const std::optional<QChar> typed = TypedCharacter(*key)) {
+    if (handlers_.typed(*typed)) return true;
+  }
+  return dialog_keys_.Handle(*key);
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,53 @@
+// The one filter of a window's keys. Every key press on its way into the
+// window (not into a menu in keyboard mode or a modal box) goes through
+// three handlers in this order, and the first that takes it ends its way:
+//
+//   1. the edit keys (copy, paste, Backspace, undo, redo, F5, F6, F9),
+//      wherever the focus is;
+//   2. typed characters, as the window's key preview sees them; the
+//      handler says whether it consumes one;
+//   3. the dialog keys (Tab, arrows, Enter, Escape) over the window's
+//      controls in tab order.
+//
+// A key none of them takes goes on to the focused control.
+#ifndef TALLYVANE_PLATFORM_KEYS_WINDOW_KEYS_H_
+#define TALLYVANE_PLATFORM_KEYS_WINDOW_KEYS_H_
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+#include "platform/keys/dialog_keys.h"
+#include "platform/keys/edit_keys.h"
+
+class QWidget;
+
+namespace tallyvane {
+
+class WindowKeys : public QObject {
+ public:
+  struct Handlers {
+    std::function<void(EditKey)> edit_key;
+    std::function<bool(QChar)> typed;  // true: consumed
+  };
+
+  // Installs itself on the application; owned by `window`.
+  WindowKeys(QWidget* window, std::vector<DialogKeys::Control> tab_order,
+             Handlers handlers);
+  ~WindowKeys() override;
+
+  // Gives the focus to the first enabled tab stop.
+  void FocusFirst() { dialog_keys_.FocusFirst(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* window_;
+  Handlers handlers_;
+  DialogKeys dialog_keys_;
+};
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_PLATFORM_KEYS_WINDOW_KEYS_H_
