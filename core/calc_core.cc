@@ -220,12 +220,15 @@ void CalcCore::ChangeSign() {
   if (overflow_) return;
   const int mode = view_.ModeIndex();
   if (input_ && mode == 0) {
+    // The typed text with its sign ("+" or none) turned round.
     const std::string x = view_.RegisterText(Register::kX);
-    if (!x.empty() && (x.front() == '-' || x.front() == '+')) {
-      Write(Register::kX, x.front() == '-' ? x.substr(1) : "-" + x.substr(1));
-    } else {
-      Write(Register::kX, "-" + x);
-    }
+    const bool signed_text =
+        !x.empty() && (x.front() == '-' || x.front() == '+');
+    std::string turned;
+    turned.reserve(x.size() + 1);
+    if (!signed_text || x.front() == '+') turned.push_back('-');
+    turned.append(x, signed_text ? 1 : 0, std::string::npos);
+    Write(Register::kX, turned);
     return;
   }
   input_ = false;
