@@ -105,7 +105,8 @@ TEST_F(CalcWindowTest, StartsAsDesigned) {
     EXPECT_TRUE(Button(b)->isEnabled()) << b;
   }
   EXPECT_EQ(Focused(), "ButtonEnt");
-  EXPECT_TRUE(IsTopmost(calc_.get()));
+  // Asked for once the window system has the window on the screen.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return IsTopmost(calc_.get()); }));
 
   QStringList menus;
   for (QAction* menu : calc_->menuBar()->actions()) {
