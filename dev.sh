@@ -115,11 +115,10 @@ case "${1:-}" in
     export TALLYVANE_QT_WINDOWS
     # The widget tests run on the Windows platform (its offscreen twin has
     # no fonts), which needs a display under wine.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>build/windows/display \
-      >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do [ -s build/windows/display ] && break; sleep 0.05; done
-    export DISPLAY=:$(head -n1 build/windows/display)
+    # The display chosen as the real-window tests choose theirs.
+    source tests/xvfb/display.sh
+    start_xvfb build/windows/xvfb.log || { echo "no X server for wine"; exit 1; }
+    xvfb=$X_PID
     # Wine's own first-run set-up, once, on that display (a wine server
     # started without one would keep every later window off the screen),
     # before tests run side by side.

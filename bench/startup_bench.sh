@@ -10,10 +10,9 @@
 set -uo pipefail
 BUILD=${1:?bench build folder}
 RUNS=${2:-11}
-source "$(dirname "$0")/../tests/xvfb/private_run_user.sh"
+PROGRAM=$BUILD/app/tallyvane ARTIFACTS=$BUILD/artifacts
 TV_WATCHDOG=0  # the runs take minutes
-source "$(dirname "$0")/../tests/xvfb/lib.sh" "$BUILD/app/tallyvane" \
-  "$BUILD/artifacts"
+source "$(dirname "$0")/../tests/xvfb/fixture.sh"
 set +x
 
 start_x

@@ -4,8 +4,8 @@
 # folder, and removes the package again. Needs root (it installs).
 # Usage: packaging/deb_test.sh DEB ARTIFACT_FOLDER
 DEB=$(readlink -f "${1:?deb}")
-source "$(dirname "$0")/../tests/xvfb/private_run_user.sh"
-source "$(dirname "$0")/../tests/xvfb/lib.sh" /usr/bin/tallyvane "${2:?artifacts}"
+PROGRAM=/usr/bin/tallyvane
+source "$(dirname "$0")/../tests/xvfb/fixture.sh"
 
 if dpkg-query -W tallyvane >/dev/null 2>&1; then
   echo "FAILED: tallyvane is installed already; remove it first"

@@ -6,11 +6,11 @@
 # CRLF line endings. Screenshots land in the artifact folder.
 # Usage: windows/real_window_test.sh ZIP ARTIFACT_FOLDER
 ZIP=$(readlink -f "${1:?zip}")
-source "$(dirname "$0")/../tests/xvfb/private_run_user.sh"
+PROGRAM=$ZIP
 TV_WATCHDOG=${TV_WATCHDOG:-300}  # wine starts slowly
-source "$(dirname "$0")/../tests/xvfb/lib.sh" "$ZIP" "${2:?artifacts}"
+source "$(dirname "$0")/../tests/xvfb/fixture.sh"
 
-# The same wine prefix as the Windows tests (lib.sh points HOME elsewhere).
+# The same wine prefix as the Windows tests (the fixture points HOME elsewhere).
 export WINEPREFIX=${WINEPREFIX:-$(getent passwd "$(id -u)" | cut -d: -f6)/.cache/tallyvane/wine}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
 WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)

@@ -6,8 +6,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${TV_A11Y_SESSION:-}" ]; then
   export TV_A11Y_SESSION=1
   exec dbus-run-session -- bash "$0" "$@"
 fi
-source "$(dirname "$0")/private_run_user.sh"
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixture.sh"
 
 start_x
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &

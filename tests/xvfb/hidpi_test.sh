@@ -2,8 +2,7 @@
 # With a scale factor of 2 the window is twice the size with the same
 # layout, and the program still keeps the position it stores.
 # Usage: hidpi_test.sh PROGRAM ARTIFACT_FOLDER
-source "$(dirname "$0")/private_run_user.sh"
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixture.sh"
 
 SCREEN=1600x1200x24 start_x -dpi 192
 APP=$WORK/app

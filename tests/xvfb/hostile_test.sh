@@ -4,8 +4,7 @@
 # display, the display closing during the exit-time error box, the lock
 # reached from different environments, and an unprivileged user.
 # Usage: hostile_test.sh PROGRAM ARTIFACT_FOLDER
-source "$(dirname "$0")/private_run_user.sh"
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixture.sh"
 
 # -ac: the unprivileged user's copy below may use this display too.
 start_x -ac

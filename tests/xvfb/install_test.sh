@@ -2,8 +2,7 @@
 # Installs into a temporary prefix, checks what a desktop needs, then starts
 # the installed program and finds its settings file beside it after exit.
 # Usage: install_test.sh BUILD_FOLDER ARTIFACT_FOLDER
-source "$(dirname "$0")/private_run_user.sh"
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixture.sh"
 BUILD=$PROGRAM
 PREFIX=$WORK/prefix
 

@@ -3,8 +3,7 @@
 # window appears, that it stays on top and yields to the About box, that a
 # second copy ends at once, and that position and mode survive a restart.
 # Usage: real_window_test.sh PROGRAM ARTIFACT_FOLDER
-source "$(dirname "$0")/private_run_user.sh"
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixture.sh"
 
 start_x
 APP=$WORK/app

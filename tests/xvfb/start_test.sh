@@ -5,8 +5,7 @@
 # after a log-in or taken by another user, a link another user planted, a
 # file size limit, and its own file or folder replaced while it runs.
 # Usage: start_test.sh PROGRAM ARTIFACT_FOLDER
-source "$(dirname "$0")/private_run_user.sh"
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixture.sh"
 
 start_x -ac
 APP=$WORK/app

@@ -4,8 +4,7 @@
 # stored place (a Wayland client is not told where its window is) and
 # writes the mode.
 # Usage: wayland_test.sh PROGRAM ARTIFACT_FOLDER
-source "$(dirname "$0")/private_run_user.sh"
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixture.sh"
 
 unset DISPLAY
 export WAYLAND_DISPLAY=tallyvane-test QT_QPA_PLATFORM=wayland

@@ -1,11 +1,47 @@
-# Shared helpers of the real-window tests: a private X server with openbox,
-# a copy of the program in a folder of its own (its settings file goes
-# beside it), and small checks that say what went wrong.
+# The real-window fixture, sourced once, first, by every script that runs
+# the program in a real window (tests/xvfb, and the Windows, Debian package
+# and benchmark scripts), with no arguments so that it can start the script
+# again with the script's own. It gives each script:
+# - isolation: a process and mount namespace of its own, with a private
+#   instance-lock folder, so that scripts run side by side and beside a
+#   calculator that is already open, and everything a script started ends
+#   with it;
+# - a private X server (start_x) with the window manager TV_WM, or none;
+# - a copy of the program in a folder of its own (install_program), and
+#   small checks that say what went wrong.
+# CTest gives the rest: labels, time limits, and RESOURCE_LOCK where tests
+# share something no namespace can part (the unprivileged user's lock).
+#
+# The instance lock lives in ~/.local/state/tallyvane (the home from the
+# password database), the same for every copy of the user's: as root, each
+# test gets a private folder there of its own, so tests can run side by side
+# and beside a calculator that is already open. It also gets a process namespace of its
+# own: when the script ends, everything it started ends with it (session
+# buses and the services they start would otherwise outlive it).
+if [ "$(id -u)" -eq 0 ] && [ -z "${TV_PRIVATE_RUN_USER:-}" ] &&
+  command -v unshare >/dev/null; then
+  export TV_PRIVATE_RUN_USER=1
+  exec unshare --mount --propagation private --pid --fork --kill-child \
+    --mount-proc bash "$0" "$@"
+fi
+if [ -n "${TV_PRIVATE_RUN_USER:-}" ]; then
+  tv_lock_folder="$(getent passwd 0 | cut -d: -f6)/.local/state/tallyvane"
+  mkdir -p -m 700 "$tv_lock_folder"
+  mount -t tmpfs -o mode=700,size=1m tmpfs "$tv_lock_folder"
+  # Session buses and the services they start look for the runtime folder.
+  mkdir -p /run/user
+  mount -t tmpfs -o mode=755,size=16m tmpfs /run/user
+  mkdir -m 700 /run/user/0
+fi
+
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+
 set -uo pipefail
-# Arguments: the program (or the build folder, for the install test) and the
-# folder for screenshots.
-PROGRAM=${1:?program}
-ARTIFACTS=${2:?artifact folder}
+# The program (or the build folder, for the install test) and the folder for
+# screenshots: PROGRAM and ARTIFACTS as the script set them, or else its
+# first two arguments.
+PROGRAM=${PROGRAM:-${1:?program}}
+ARTIFACTS=${ARTIFACTS:-${2:?artifact folder}}
 mkdir -p "$ARTIFACTS"
 WORK=$(mktemp -d /tmp/tv-xvfb.XXXXXX)
 export XDG_RUNTIME_DIR=$WORK/runtime HOME=$WORK/home
@@ -97,30 +133,8 @@ start_x() {
 }
 
 start_x_once() {
-  local n serving=
-  # An X server that looks for a free display by trying them replaces a
-  # running server's socket on its way past, so the display is chosen here:
-  # a number with no server's lock or socket, one test at a time.
-  exec 6>"${TMPDIR:-/tmp}/tallyvane-xvfb-start-$(id -u).lock"
-  flock -w 60 6
-  for n in $(seq 20 999); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-  done
-  export DISPLAY=:$n
-  # -noreset: the server must not reset itself when its last client leaves
-  # (our own probe below), or the window manager's connection may meet it
-  # resetting and fail.
-  Xvfb "$DISPLAY" -screen 0 "${SCREEN:-1024x768x24}" -nolisten tcp -noreset "$@" \
-    6>&- >"$WORK/xvfb.log" 2>&1 &
-  X_PID=$!
   WM_PID=
-  for _ in $(seq 100); do
-    timeout 2 xprop -root >/dev/null 2>&1 && serving=1 && break
-    kill -0 "$X_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  exec 6>&-
-  [ -n "$serving" ] || return 1
+  start_xvfb "$WORK/xvfb.log" "$@" || return 1
   # The window manager: openbox unless TV_WM names another (icewm, xfwm4).
   case ${TV_WM:-openbox} in
     openbox)
