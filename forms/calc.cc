@@ -300,23 +300,26 @@ std::string TRPNCalc::RegisterText(Register reg) const {
 
 void TRPNCalc::SetRegisterText(Register reg, std::string_view text) {
   Display(reg)->SetText(ToQString(text));
+  paddings_[static_cast<int>(reg)].Scan(Display(reg)->Text());
   DescribeRegister(reg);
 }
 
 void TRPNCalc::AppendRegisterText(Register reg, std::string_view text) {
   Display(reg)->Append(ToQString(text));
+  paddings_[static_cast<int>(reg)].Extend(Display(reg)->Text());
   DescribeRegister(reg);
 }
 
 void TRPNCalc::TruncateRegisterText(Register reg, std::size_t length) {
   Display(reg)->Truncate(static_cast<qsizetype>(length));
+  paddings_[static_cast<int>(reg)].Scan(Display(reg)->Text());
   DescribeRegister(reg);
 }
 
 void TRPNCalc::DescribeRegister(Register reg) {
   RegisterDisplay* display = Display(reg);
-  const QString description =
-      RegisterDescription(display->Text(), BaseOfIndex(ModeIndex()));
+  const QString description = paddings_[static_cast<int>(reg)].Describe(
+      display->Text(), BaseOfIndex(ModeIndex()));
   if (description == display->accessibleDescription()) return;
   display->setToolTip(description);
   display->setAccessibleDescription(description);

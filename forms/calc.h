@@ -16,6 +16,7 @@
 
 #include "core/calc_core.h"
 #include "core/calc_view.h"
+#include "forms/register_description.h"
 #include "platform/keys/edit_keys.h"
 #include "platform/window/window_settings.h"
 
@@ -115,6 +116,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
   SaveSettings save_;
   std::array<QPushButton*, kLetterCount> letters_{};
   std::array<RegisterDisplay*, 4> displays_{};
+  std::array<RegisterPadding, 4> paddings_{};  // of the displays' texts
   TAboutBox* about_box_ = nullptr;
   WindowKeys* window_keys_ = nullptr;
 };
