@@ -8,23 +8,19 @@
 namespace tallyvane {
 namespace {
 
-std::string Utf16Le(std::u16string_view text) {
+// `text` as UTF-16 bytes, little-endian or big-endian.
+std::string Utf16(std::u16string_view text, bool big_endian) {
   std::string bytes;
   for (const char16_t c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
+    const char low = static_cast<char>(c & 0xFF);
+    const char high = static_cast<char>(c >> 8);
+    bytes.push_back(big_endian ? high : low);
+    bytes.push_back(big_endian ? low : high);
   }
   return bytes;
 }
-
-std::string Utf16Be(std::u16string_view text) {
-  std::string bytes;
-  for (const char16_t c : text) {
-    bytes.push_back(static_cast<char>(c >> 8));
-    bytes.push_back(static_cast<char>(c & 0xFF));
-  }
-  return bytes;
-}
+std::string Utf16Le(std::u16string_view text) { return Utf16(text, false); }
+std::string Utf16Be(std::u16string_view text) { return Utf16(text, true); }
 
 TEST(ProfileTextTest, FindsValuesByTheProfileRules) {
   struct Case {
