@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/controls/fonts.h"
+#include "platform/window/screen_placement.h"
 #include "platform/window/topmost.h"
 #include "ui_about.h"
 
@@ -56,25 +57,8 @@ int TAboutBox::ShowModal() {
   OwnModalBox(this);
   if (!shown_before_) {
     shown_before_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      // The frame is what is centred. Where the window system does not know
-      // the box's decorations before it is first shown (X11), the
-      // calculator's, from the same window manager, stand in for them, and
-      // the box is placed by its client area accordingly.
-      const QWindow* handle = windowHandle();
-      const QMargins own = handle ? handle->frameMargins() : QMargins();
-      QMargins frame = own;
-      if (frame.isNull() && handle && handle->transientParent()) {
-        frame = handle->transientParent()->frameMargins();
-      }
-      const int frame_width = width() + frame.left() + frame.right();
-      const int frame_height = height() + frame.top() + frame.bottom();
-      const QRect s = screen->geometry();
-      const QPoint corner(
-          s.x() + std::max(0, s.width() / 2 - frame_width / 2),
-          s.y() + std::max(0, s.height() / 2 - frame_height / 2));
-      move(corner + QPoint(frame.left() - own.left(), frame.top() - own.top()));
-    }
+    // Centred on the screen the first time; where the user moved it, later.
+    CentreOnScreen(*this);
   }
   ModalScope modal;
   const int result = exec();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -80,6 +81,24 @@ void KeepOnSomeScreen(QWidget& window) {
     const QRect placed = OnNearestScreen(frame, CurrentScreens());
     if (placed != frame) shown->move(placed.topLeft());
   });
+}
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QWindow* handle = window.windowHandle();
+  const QMargins own = handle ? handle->frameMargins() : QMargins();
+  QMargins frame = own;
+  if (frame.isNull() && handle && handle->transientParent()) {
+    frame = handle->transientParent()->frameMargins();
+  }
+  const int frame_width = window.width() + frame.left() + frame.right();
+  const int frame_height = window.height() + frame.top() + frame.bottom();
+  const QRect s = screen->geometry();
+  const QPoint corner(s.x() + std::max(0, s.width() / 2 - frame_width / 2),
+                      s.y() + std::max(0, s.height() / 2 - frame_height / 2));
+  window.move(corner +
+              QPoint(frame.left() - own.left(), frame.top() - own.top()));
 }
 
 }  // namespace tallyvane

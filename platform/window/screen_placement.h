@@ -42,6 +42,13 @@ QList<ScreenArea> CurrentScreens();
 // the move is made good then.
 void KeepOnSomeScreen(QWidget& window);
 
+// Moves the top-level `window` (its size as it will be shown) so that its
+// frame is centred on the primary screen, as the system centres a box that
+// has no place of its own. Where the window system does not know a window's
+// decorations before it is first shown (X11), those of its transient parent,
+// from the same window manager, stand in for them.
+void CentreOnScreen(QWidget& window);
+
 }  // namespace tallyvane
 
 #endif  // TALLYVANE_PLATFORM_WINDOW_SCREEN_PLACEMENT_H_

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <QTextLayout>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "forms/about.h"
 #include "forms/calc.h"
@@ -339,6 +341,41 @@ TEST_F(CalcWindowTest, UnreadableDivisorShowsTheErrorBox) {
   Type("+");
   EXPECT_EQ(Stack(), "Overflow 1 0 0");
   EXPECT_EQ(watcher.Seen().size(), 2u);
+}
+
+TEST_F(CalcWindowTest, ALongNumberInTheErrorBoxFitsAndCopiesWhole) {
+  SelectDec();
+  Click("ButtonClr");
+  Type(std::string(400, '9').c_str());
+  const QString whole = QStringLiteral("'") + QString(400, u'9') +
+                        QStringLiteral("' は整数ではありません.");
+  QGuiApplication::clipboard()->setText("before");
+  QRect frame;
+  QString shown;
+  QString spoken;
+  ModalWatcher watcher(calc_.get(), [&](QDialog* box) {
+    frame = box->frameGeometry();
+    if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+      shown = label->text();
+      spoken = label->accessibleName();
+    }
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    box->done(0);
+  });
+  Click("ButtonDiv");
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_TRUE(screen.contains(frame)) << frame.width();
+  // Centred on the screen, not over the calculator.
+  EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+  EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+  // Its beginning and its end, with an ellipsis between.
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("'9999"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("99' は整数ではありません.")));
+  EXPECT_TRUE(shown.contains(QChar(0x2026)));
+  EXPECT_LT(shown.size(), whole.size());
+  EXPECT_EQ(spoken, whole);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(whole));
 }
 
 TEST_F(CalcWindowTest, HexDivisorErrorNamesTheHexText) {

@@ -72,6 +72,11 @@ BOX=$(other_window_named '^Tallyvane$' "$WIN")
 check "error box shown for the unreadable divisor" test -n "$BOX"
 check "not above while the error box is open" not_above "$WIN"
 check "error box hangs on the calculator window" transient_for "$BOX" "$WIN"
+sleep 0.3
+# Centred on the screen, as the system centres its message box.
+read -r box_w box_h < <(frame_size "$BOX")
+check "error box frame centred on the screen" equals "$(frame_corner "$BOX")" \
+  "$((1024 / 2 - box_w / 2)) $((768 / 2 - box_h / 2))"
 import -window root "$ARTIFACTS/divisor-error.png"
 xdotool key Return
 sleep 0.5
