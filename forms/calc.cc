@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
 
@@ -209,6 +210,10 @@ void TRPNCalc::EditKeyPress(EditKey key) {
       break;
     case EditKey::kChangeSign:
       core_.ChangeSign();
+      break;
+    case EditKey::kMenuBar:
+      // The menu bar with its first menu open, as F10 opens it elsewhere.
+      menuBar()->setActiveAction(menuBar()->actions().value(0));
       break;
   }
 }

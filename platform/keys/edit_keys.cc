@@ -38,6 +38,8 @@ std::optional<EditKey> EditKeyOf(const QKeyEvent& key) {
       return EditKey::kDecMode;
     case Qt::Key_F9:
       return EditKey::kChangeSign;
+    case Qt::Key_F10:
+      return EditKey::kMenuBar;
     default:
       return std::nullopt;
   }

@@ -1,6 +1,7 @@
 // The command keys of a window: Ctrl+C and Ctrl+Insert (copy), Ctrl+V and
 // Shift+Insert (paste), Backspace, Ctrl+Z (undo), Ctrl+Y and Ctrl+Shift+Z
-// (redo), F5 and F6 (the Hex and Dec modes) and F9 (change sign). They are
+// (redo), F5 and F6 (the Hex and Dec modes), F9 (change sign) and F10 (the
+// menu bar). They are
 // taken before the focused control sees them, wherever the focus is in the
 // window, and consumed (WindowKeys runs them first).
 #ifndef TALLYVANE_PLATFORM_KEYS_EDIT_KEYS_H_
@@ -20,7 +21,8 @@ enum class EditKey {
   kRedo,
   kHexMode,
   kDecMode,
-  kChangeSign
+  kChangeSign,
+  kMenuBar
 };
 
 // The command `key` stands for, if any.

@@ -509,6 +509,16 @@ TEST_F(CalcWindowTest, FunctionKeysChooseTheModeAndChangeTheSign) {
   EXPECT_TRUE(Radio("RadioGroup1Dec")->isChecked());
 }
 
+TEST_F(CalcWindowTest, F10OpensTheMenuBar) {
+  Key(Qt::Key_F10);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(calc_->menuBar()->activeAction()->text(),
+            QStringLiteral("ファイル(&F)"));
+  menu->close();
+  EXPECT_EQ(Stack(), "0 0 0 0");
+}
+
 TEST_F(CalcWindowTest, UndoAndRedoKeys) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText("kept");
