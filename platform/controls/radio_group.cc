@@ -1,5 +1,8 @@
 #include "platform/controls/radio_group.h"
 
+#include <qdrawutil.h>
+
+#include <QPainter>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -35,6 +38,25 @@ void RadioGroup::SetItemIndex(int index) {
 void RadioGroup::ShowItemIndex(int index) {
   const QSignalBlocker quiet(&group_);
   SetItemIndex(index);
+}
+
+void RadioGroup::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const QString caption = title();
+  // The frame: a dark line inside a light one, from half the title's
+  // height down to the bottom.
+  const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+  qDrawShadeRect(&painter, frame, palette(), /*sunken=*/true, 1);
+  if (caption.isEmpty()) return;
+  // The title over the frame's top line, on the window's own colour.
+  const QRect text(6, 0, metrics.horizontalAdvance(caption) + 4,
+                   metrics.height());
+  painter.fillRect(text, palette().window());
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                      QPalette::WindowText));
+  painter.drawText(text, Qt::AlignCenter | Qt::TextHideMnemonic, caption);
 }
 
 QRadioButton* RadioGroup::FocusItem() const {

@@ -3,6 +3,10 @@
 // becomes selected that was not selected before: by a mouse click on another
 // item, by the arrow keys, or by SetItemIndex from the program. Clicking the
 // selected item again emits nothing.
+//
+// It is drawn as a classic group box: an etched frame whose top line runs
+// through the middle of the title, so that the items below the title sit
+// wholly inside the frame.
 #ifndef TALLYVANE_PLATFORM_CONTROLS_RADIO_GROUP_H_
 #define TALLYVANE_PLATFORM_CONTROLS_RADIO_GROUP_H_
 
@@ -39,6 +43,9 @@ class RadioGroup : public QGroupBox {
 
  signals:
   void Click();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QButtonGroup group_;

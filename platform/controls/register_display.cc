@@ -19,7 +19,9 @@ RegisterDisplay::RegisterDisplay(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  // Sunken: darker at the top and left, lighter at the bottom and right.
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
   setFocusPolicy(Qt::ClickFocus);
   setTabChangesFocus(true);
   // A number has no spaces: it must break anywhere to wrap at all.
