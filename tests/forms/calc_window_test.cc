@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -507,6 +508,25 @@ TEST_F(CalcWindowTest, FunctionKeysChooseTheModeAndChangeTheSign) {
   Key(Qt::Key_F6);
   EXPECT_EQ(Stack(), "Overflow -50 31 0");  // typed over X after ENT
   EXPECT_TRUE(Radio("RadioGroup1Dec")->isChecked());
+}
+
+TEST_F(CalcWindowTest, CharactersTypedWithAltGrCount) {
+  // Windows reports AltGr as Ctrl+Alt: what it types is taken. Ctrl or Alt
+  // alone with a letter is a chord, and types nothing.
+  QWidget* target = KeyTarget();
+  const auto press = [target](int key, Qt::KeyboardModifiers mods,
+                              const QString& text) {
+    QKeyEvent event(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &event);
+  };
+  Type("6\r7");
+  press(Qt::Key_Asterisk, Qt::ControlModifier | Qt::AltModifier, "*");
+  EXPECT_EQ(Stack(), "2A 0 0 0");
+  press(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier, "1");
+  EXPECT_EQ(Stack(), "1 2A 0 0");
+  press(Qt::Key_B, Qt::AltModifier, "b");
+  press(Qt::Key_B, Qt::ControlModifier, "b");
+  EXPECT_EQ(Stack(), "1 2A 0 0");
 }
 
 TEST_F(CalcWindowTest, F10OpensTheMenuBar) {
