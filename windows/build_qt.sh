@@ -3,7 +3,9 @@
 # the program loads) from Debian's own qt6-base source with the mingw-w64
 # cross compilers, using the Linux Qt's moc, uic and rcc as host tools.
 # The result is cached outside the source tree, keyed by this recipe, so a
-# machine builds it once. Prints the install prefix on its last line.
+# machine builds it once. Prints the install prefix on its last line; what
+# it does meanwhile goes to a log file, named on stderr at the start, and
+# stderr shows the steps done of the steps to do with the time so far.
 #   windows/build_qt.sh [CACHE_ROOT]   (default ~/.cache/tallyvane)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,11 +25,22 @@ fi
 work="$cache_root/qt6-win64-build-$key"
 mkdir -p "$work"
 cd "$work"
+log="$cache_root/qt6-win64-$key.log"
+started=$SECONDS
+: >"$log"
+say() { echo "Qt for Windows: $*" >&2; }
+elapsed() { printf '%d:%02d' $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)); }
+say "built once for this machine (about 45 minutes on two cores), then cached in $prefix"
+say "the whole log is in $log"
+# A failed step says so with the end of the log; nothing else of the log is
+# shown (apt's and dpkg-source's notices, CMake's lists are expected there).
+trap 'status=$?; [ "$status" -eq 0 ] || { say "failed after $(elapsed); the end of $log:"; tail -n 30 "$log" >&2; }' EXIT
 
 # The source package, through a private source list made from the system's
 # own (same mirrors, same suite), so the system's configuration is left as it
 # is.
 if [ ! -d src ]; then
+  say "fetching Debian's qt6-base source"
   apt_dir="$work/apt"
   mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial"
   for f in /etc/apt/sources.list.d/*.sources; do
@@ -42,10 +55,10 @@ if [ ! -d src ]; then
     -o "Dir::Etc::SourceList=/dev/null"
     -o "Dir::State::Lists=$apt_dir/lists"
     -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=")
-  apt-get "${apt_opts[@]}" update >/dev/null
+  apt-get "${apt_opts[@]}" update >>"$log" 2>&1
   rm -rf fetch && mkdir fetch
   (cd fetch && apt-get "${apt_opts[@]}" source --only-source \
-    "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null)
+    "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >>"$log" 2>&1)
   mv fetch/qt6-base-*/ src
   rm -rf fetch
 fi
@@ -64,6 +77,7 @@ host_cmake=$(dirname "$(dirname "$(readlink -f \
   /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6Config.cmake)")")
 
 if [ ! -f build/build.ninja ]; then
+  say "configuring ($(elapsed))"
   cmake -S src -B build -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -83,11 +97,25 @@ if [ ! -f build/build.ninja ]; then
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
     -DFEATURE_androiddeployqt=OFF -DFEATURE_designer=OFF \
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON \
-    -DINPUT_optimize_size=OFF
+    -DINPUT_optimize_size=OFF >>"$log" 2>&1
 fi
-cmake --build build -j "$jobs"
+# Ninja's "[done/total]" lines go to the log; stderr gets one line a
+# minute (and the last), so a long build is seen to move.
+cmake --build build -j "$jobs" 2>&1 | tee -a "$log" | {
+  last=-60
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    if [ $((SECONDS - last)) -ge 60 ] ||
+      [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[2]}" ]; then
+      last=$SECONDS
+      say "${BASH_REMATCH[1]} of ${BASH_REMATCH[2]} steps, $(elapsed)"
+    fi
+  done
+}
+say "installing ($(elapsed))"
 rm -rf "$prefix"
-cmake --install build --prefix "$prefix" >/dev/null
+cmake --install build --prefix "$prefix" >>"$log" 2>&1
 touch "$prefix/.complete"
 rm -rf "$work"  # the sources and objects are not needed again
+say "done in $(elapsed)"
 echo "$prefix"
