@@ -18,6 +18,8 @@ void SetUpApplicationLook() {
   QApplication::setWindowIcon(
       QIcon(QStringLiteral(":/tallyvane/mainicon.png")));
   InstallFontSubstitutes();
+  // Every window of the program in the forms' face, the boxes included.
+  QApplication::setFont(FormFont());
   GiveButtonCaptionsTheirRoom();
   InstallToolkitTranslations();
 }

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 
+#include "platform/controls/fonts.h"
+#include "tests/support/modal_watcher.h"
 #include "tests/support/qt_printers.h"
 
 namespace tallyvane {
@@ -42,6 +47,29 @@ TEST(ErrorBoxTextTest, OnlyWhatIsTooWideIsShortened) {
   // Line by line.
   EXPECT_EQ(ErrorBoxShownText(short_text + "\n" + long_text, metrics, 400),
             short_text + "\n" + shown);
+}
+
+// The box's text and its OK button in the face the forms use, not in the
+// system's default (a serif face beside the Japanese under wine).
+TEST(ErrorBoxTest, TextAndButtonInTheFormsFace) {
+  const QFontInfo form(FormFont());
+  QString label_face, button_face;
+  int label_pixels = 0;
+  ModalWatcher watcher(nullptr, [&](QDialog* box) {
+    if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+      label_face = QFontInfo(label->font()).family();
+      label_pixels = QFontInfo(label->font()).pixelSize();
+    }
+    if (const auto* ok = box->findChild<QPushButton*>()) {
+      button_face = QFontInfo(ok->font()).family();
+    }
+    box->done(0);
+  });
+  ShowErrorBox("Overflow 12 OK");
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_EQ(label_face, form.family());
+  EXPECT_EQ(button_face, form.family());
+  EXPECT_EQ(label_pixels, form.pixelSize());
 }
 
 }  // namespace
