@@ -16,7 +16,8 @@ cd "$(dirname "$0")"
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
   qt6-translations-l10n libgl-dev libxcb1-dev libgtest-dev fonts-ipafont-gothic
   fonts-dejavu-core)
-TEST_PACKAGES=(xvfb openbox icewm xfwm4 weston procps xdotool xclip x11-utils imagemagick desktop-file-utils
+TEST_PACKAGES=(xvfb openbox icewm xfwm4 fluxbox weston xwayland procps xdotool xclip wmctrl
+  x11-utils imagemagick desktop-file-utils
   appstream dbus at-spi2-core python3-pyatspi)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev xclip)

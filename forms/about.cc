@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/controls/fonts.h"
+#include "platform/window/frame_offers.h"
 #include "platform/window/screen_placement.h"
 #include "platform/window/topmost.h"
 #include "ui_about.h"
@@ -26,6 +27,7 @@ TAboutBox::TAboutBox(QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());
+  OfferOnly(*this, FrameKind::kBox);
   // Labels keep their place and grow to their text, whatever face stands in
   // for the designed font.
   for (QLabel* label :

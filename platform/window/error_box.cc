@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/window/frame_offers.h"
 #include "platform/window/screen_placement.h"
 #include "platform/window/topmost.h"
 
@@ -28,6 +29,7 @@ class ErrorMessageBox : public QMessageBox {
                     QMessageBox::Ok),
         text_(text) {
     setObjectName(QStringLiteral("ErrorBox"));
+    OfferOnly(*this, FrameKind::kBox);
     setText(ErrorBoxShownText(text_, fontMetrics(), MaxTextWidth()));
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       label->setAccessibleName(text_);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -12,6 +13,10 @@
 namespace tallyvane {
 
 namespace {
+
+// How long after its exposure a window manager may take to tell the size of
+// the frame it put around a window.
+constexpr int kFrameToldMs = 300;
 
 // How far `frame` is from `area`, squared; 0 when they meet.
 std::int64_t DistanceSquared(const QRect& frame, const QRect& area) {
@@ -74,12 +79,26 @@ void KeepOnSomeScreen(QWidget& window) {
   if (screens.isEmpty() || IsOnSomeScreen(window.frameGeometry(), screens)) {
     return;
   }
-  window.move(OnNearestScreen(window.frameGeometry(), screens).topLeft());
-  // Once framed, the window is bigger than it was: keep all of it in view.
-  WhenFirstExposed(&window, "KeepOnSomeScreen", [](QWidget* shown) {
-    const QRect frame = shown->frameGeometry();
+  const QPoint corner =
+      OnNearestScreen(window.frameGeometry(), screens).topLeft();
+  window.move(corner);
+  // Once framed, the window is bigger than it was: keep all of it in view,
+  // its corner where it was put unless the frame now hangs over an edge.
+  // The toolkit's record of the place may lag behind the window manager's
+  // moves then; the size of the frame is what changed.
+  const auto fit = [corner](QWidget* shown) {
+    const QRect frame(corner, shown->frameGeometry().size());
     const QRect placed = OnNearestScreen(frame, CurrentScreens());
     if (placed != frame) shown->move(placed.topLeft());
+  };
+  WhenFirstExposed(&window, "KeepOnSomeScreen", [fit](QWidget* shown) {
+    fit(shown);
+    // Some window managers (fluxbox) tell the frame's size only a moment
+    // after the window is exposed.
+    if (const QWindow* handle = shown->windowHandle();
+        handle && handle->frameMargins().isNull()) {
+      QTimer::singleShot(kFrameToldMs, shown, [shown, fit] { fit(shown); });
+    }
   });
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/window/first_exposure.h"
+#include "platform/window/frame_offers.h"
 
 namespace tallyvane {
 
@@ -34,6 +35,8 @@ void ApplyFlag(QWidget* window, bool on) {
     // Changing the flag on the live window keeps it mapped where it is;
     // QWidget::setWindowFlag would hide and re-create it.
     handle->setFlag(Qt::WindowStaysOnTopHint, on);
+    // The toolkit wrote its own idea of the frame with the flag.
+    TellFrameOffersAgain(*window);
     return;
   }
   // Some window managers (icewm) hold on to a keep-above state that a window

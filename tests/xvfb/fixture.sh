@@ -135,7 +135,8 @@ start_x() {
 start_x_once() {
   WM_PID=
   start_xvfb "$WORK/xvfb.log" "$@" || return 1
-  # The window manager: openbox unless TV_WM names another (icewm, xfwm4).
+  # The window manager: openbox unless TV_WM names another (icewm, xfwm4,
+  # fluxbox).
   case ${TV_WM:-openbox} in
     openbox)
       # An empty configuration: openbox's defaults, no menus to look for.
@@ -144,6 +145,10 @@ start_x_once() {
       ;;
     icewm)
       HOME=$WORK/home icewm >"$WORK/wm.log" 2>&1 &
+      ;;
+    fluxbox)
+      # Its defaults, made in the private home on its first start.
+      HOME=$WORK/home fluxbox >"$WORK/wm.log" 2>&1 &
       ;;
     xfwm4)
       # xfwm4 reads its settings from xfconf, over a session bus of its own.
@@ -230,8 +235,7 @@ frame_size() {
   local el er et eb w h
   read -r el er et eb < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
     sed 's/.*= //; s/,//g')
-  read -r w h < <(xwininfo -id "$1" |
-    awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+  read -r w h < <(client_size "$1")
   echo "$((w + el + er)) $((h + et + eb))"
 }
 
@@ -272,6 +276,46 @@ transient_for() {
   owner=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
   [ -n "$owner" ] && [ $((owner)) -eq $(($2)) ] ||
     { echo "  transient for '${owner}', expected $2"; false; }
+}
+
+# What a window asks its frame to offer, as the Motif hints' functions and
+# decorations ("0x2c 0x3a").
+motif_hints() {
+  xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null |
+    sed -n 's/.*= *0x[0-9a-f]*, *\(0x[0-9a-f]*\), *\(0x[0-9a-f]*\).*/\1 \2/p'
+}
+
+# offers_none_of WINDOW ACTION...: where the window manager lists what it
+# lets the user do with a window (_NET_WM_ALLOWED_ACTIONS), none of the
+# actions is there; a window manager that lists nothing passes.
+offers_none_of() {
+  local win=$1 actions a
+  shift
+  actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep '=')
+  for a in "$@"; do
+    case $actions in
+      *"_NET_WM_ACTION_$a"*) echo "  offers $a"; return 1 ;;
+    esac
+  done
+}
+
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+
+# The size of a window's client area, as "width height".
+client_size() {
+  xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'
+}
+
+# eventually COMMAND...: COMMAND succeeds within 3 s (a window manager under
+# load takes its time to publish a window's new state); it says why not
+# only at the last try.
+eventually() {
+  local _
+  for _ in $(seq 30); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  "$@"
 }
 
 is_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }

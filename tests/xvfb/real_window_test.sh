@@ -23,6 +23,22 @@ check "client area 201 wide" equals \
 sleep 0.3
 import -window root "$ARTIFACTS/calculator.png"
 
+# Its frame offers the system menu, minimise and close: no resizing, no
+# maximising, and a maximise asked for all the same leaves it as it was.
+check "calculator asks for move, minimise and close only" equals \
+  "$(motif_hints "$WIN")" "0x2c 0x3a"
+check "calculator cannot be resized or maximised" eventually offers_none_of "$WIN" \
+  RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT
+size_before=$(client_size "$WIN")
+for state in maximized_vert,maximized_horz fullscreen; do
+  wmctrl -i -r "$WIN" -b add,$state
+  sleep 0.7
+  check "asked for $state: its size stays" equals "$(client_size "$WIN")" \
+    "$size_before"
+  check "asked for $state: its place stays" equals "$(frame_corner "$WIN")" \
+    "205 110"
+done
+
 # A second copy ends at once with 0 and leaves the first alone.
 first_pid=$APP_PID
 active_before=$(xdotool getactivewindow 2>/dev/null)
@@ -52,14 +68,25 @@ sleep 0.3
 read -r about_w about_h < <(frame_size "$ABOUT")
 check "About box frame centred on the screen" equals "$(frame_corner "$ABOUT")" \
   "$((1024 / 2 - about_w / 2)) $((768 / 2 - about_h / 2))"
-check "not above while the About box is open" not_above "$WIN"
+check "not above while the About box is open" eventually not_above "$WIN"
 check "About box hangs on the calculator window" transient_for "$ABOUT" "$WIN"
+check "About box asks for move and close only" equals \
+  "$(motif_hints "$ABOUT")" "0x24 0x1a"
+check "About box cannot be resized or maximised" eventually offers_none_of \
+  "$ABOUT" RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT
 import -window root "$ARTIFACTS/about.png"
+# Minimised all the same (openbox lets a box minimise, and takes its owner
+# along), it comes back, and so does the calculator it blocks.
+xdotool windowminimize "$ABOUT"
+sleep 0.7
+check "About box minimised comes back" is_viewable "$ABOUT"
+check "with the calculator it blocks" is_viewable "$WIN"
+timeout 5 xdotool windowactivate --sync "$ABOUT" 2>/dev/null
 xdotool key Return
 sleep 0.5
 check "About box closed by Enter" test -z \
   "$(xdotool search --onlyvisible --name 'バージョン情報')"
-check "above again afterwards" is_above "$WIN"
+check "above again afterwards" eventually is_above "$WIN"
 # The focus is back on the calculator: typed digits land in X (read back
 # through the clipboard, as Ctrl+C copies X).
 xdotool key 1 2
@@ -70,8 +97,10 @@ check "typing goes on after the About box" equals "$(copied_x)" 12
 xdotool key 3 4 5 6 7 8 9 slash
 BOX=$(other_window_named '^Tallyvane$' "$WIN")
 check "error box shown for the unreadable divisor" test -n "$BOX"
-check "not above while the error box is open" not_above "$WIN"
+check "not above while the error box is open" eventually not_above "$WIN"
 check "error box hangs on the calculator window" transient_for "$BOX" "$WIN"
+check "error box asks for move and close only" equals \
+  "$(motif_hints "$BOX")" "0x24 0x1a"
 sleep 0.3
 # Centred on the screen, as the system centres its message box.
 read -r box_w box_h < <(frame_size "$BOX")
@@ -81,7 +110,7 @@ import -window root "$ARTIFACTS/divisor-error.png"
 xdotool key Return
 sleep 0.5
 check "error box closed by Enter" test -z "$(other_window_named '^Tallyvane$' "$WIN" 0)"
-check "above again after the error box" is_above "$WIN"
+check "above again after the error box" eventually is_above "$WIN"
 xdotool key 0
 check "typing goes on after the error box" equals "$(copied_x)" 1234567890
 
