@@ -83,7 +83,7 @@ int RunProgram(const char* name, const std::string& program_path) {
   // Where the frame really is, asked before the window is hidden (a window
   // manager may have sent a stale position notice; once hidden, the window
   // has no frame to ask about).
-  calc->move(CurrentFramePosition(*calc));
+  RecordFramePosition(*calc);
 
   // The last created first: the About box, then the calculator window,
   // hidden before its destruction writes the settings.

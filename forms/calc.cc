@@ -15,6 +15,7 @@
 #include "platform/controls/register_display.h"
 #include "platform/keys/window_keys.h"
 #include "platform/window/error_box.h"
+#include "platform/window/frame_offers.h"
 #include "platform/window/frame_position.h"
 #include "platform/window/screen_placement.h"
 #include "platform/window/topmost.h"
@@ -52,6 +53,7 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(sizeHint());
+  OfferOnly(*this, FrameKind::kMainWindow);
   move(205, 110);  // the design position; stored settings may replace it
 
   // Keyboard: the edit keys, typed characters, then the dialog keys over
@@ -130,11 +132,14 @@ void TRPNCalc::FormCreate() {
   const auto coordinate = [](int value) {
     return std::clamp(value, kMinWindowCoordinate, kMaxWindowCoordinate);
   };
-  move(x(), coordinate(stored_.top));
-  move(coordinate(stored_.left), y());
+  const QPoint asked(coordinate(stored_.left), coordinate(stored_.top));
+  MoveFrameTo(*this, asked);
   SetModeIndex(stored_.mode);
   // A place on a monitor that is gone would leave the window out of reach.
   KeepOnSomeScreen(*this);
+  placed_at_ = CurrentFramePosition(*this);
+  placed_as_stored_ =
+      placed_at_ == asked && asked == QPoint(stored_.left, stored_.top);
   SetTopmost(this, true);
 }
 
@@ -143,7 +148,15 @@ void TRPNCalc::FormDestroy() {
 }
 
 WindowSettings TRPNCalc::CurrentSettings() const {
-  return WindowSettings{x(), y(), ModeIndex(), WindowSystemTellsPositions()};
+  // A window that is where it was put writes back exactly what it read: the
+  // toolkit's scale may round a stored place on the way in.
+  const QPoint at = CurrentFramePosition(*this);
+  if (placed_as_stored_ && at == placed_at_) {
+    return WindowSettings{stored_.left, stored_.top, ModeIndex(),
+                          WindowSystemTellsPositions()};
+  }
+  return WindowSettings{at.x(), at.y(), ModeIndex(),
+                        WindowSystemTellsPositions()};
 }
 
 bool TRPNCalc::FormKeyPress(QChar ch) {

@@ -9,6 +9,7 @@
 #define TALLYVANE_FORMS_CALC_H_
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <functional>
@@ -113,6 +114,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   std::unique_ptr<Ui::RPNCalc> ui_;
   CalcCore core_;
   const WindowSettings stored_;
+  QPoint placed_at_;               // where the frame was put at creation
+  bool placed_as_stored_ = false;  // there, as the settings had it
   SaveSettings save_;
   std::array<QPushButton*, kLetterCount> letters_{};
   std::array<RegisterDisplay*, 4> displays_{};

@@ -19,6 +19,14 @@ start_x
 # Wine's own first-run set-up, once per prefix, before anything is timed.
 "$WINE" wineboot --init >/dev/null 2>&1
 "$(dirname "$WINE")/wineserver" -w 2>/dev/null
+# The screen's DPI as the prefix has it (96 unless a run before this one
+# stopped half-way).
+set_dpi() {
+  "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "$1" /f >/dev/null 2>&1
+  "$(dirname "$WINE")/wineserver" -w 2>/dev/null
+}
+set_dpi 96
 
 DIR="$WORK/ツール Ωmega"
 mkdir -p "$DIR"
@@ -77,5 +85,30 @@ check "exit code 0 after File > Exit" equals "$?" 0
 check "settings written beside the exe with CRLF" equals \
   "$(od -An -c "$FOLDER/tallyvane.ini" 2>/dev/null | tr -s ' ' | tr -d '\n')" \
   "$(printf '[Form]\r\nTop=110\r\nLeft=205\r\nMode=1\r\n' | od -An -c | tr -s ' ' | tr -d '\n')"
+"$(dirname "$WINE")/wineserver" -k 2>/dev/null
+
+# At 120 DPI the stored place is in screen pixels, and an unmoved window
+# writes back exactly what it read (odd values are the ones a 96-DPI unit
+# would round away).
+set_dpi 120
+printf '[Form]\r\nTop=301\r\nLeft=403\r\nMode=1\r\n' >"$FOLDER/tallyvane.ini"
+"$WINE" "$EXE" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+WIN=
+for _ in $(seq 240); do
+  WIN=$(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null | head -n1)
+  [ -n "$WIN" ] && break
+  sleep 0.25
+done
+check "window appears at 120 DPI" test -n "$WIN"
+sleep 1
+check "120 DPI: frame at the stored screen pixels" near "$(frame_corner "$WIN")" "403 301"
+import -window root "$ARTIFACTS/windows-calculator-120dpi.png"
+exit_from_menu "$WIN"
+check "120 DPI: exit code 0" equals "$?" 0
+check "120 DPI: the same place written back" equals \
+  "$(tr -d '\r' <"$FOLDER/tallyvane.ini" | grep -E '^(Top|Left)=' | tr '\n' ' ')" \
+  "Top=301 Left=403 "
+set_dpi 96
 "$(dirname "$WINE")/wineserver" -k 2>/dev/null
 finish

@@ -1,16 +1,23 @@
 #include <xcb/xcb.h>
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/window/frame_position.h"
 
 namespace tallyvane {
 
 namespace {
+
+// Decorations larger than this are no frame: a window manager that put the
+// window somewhere else than asked.
+constexpr int kMaxFrameSide = 128;
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -21,49 +28,135 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
-}  // namespace
-
-QPoint CurrentFramePosition(const QWidget& window) {
-  const QPoint recorded = window.pos();
+xcb_connection_t* Connection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  const QWindow* handle = window.windowHandle();
-  // Only a window that is on the screen has a frame to ask about (one that
-  // is still being mapped is at 0,0 of nothing).
-  if (!x11 || !handle || !x11->connection() || !handle->isExposed()) {
-    return recorded;
-  }
-  xcb_connection_t* c = x11->connection();
-  const auto id = static_cast<xcb_window_t>(handle->winId());
+  return x11 ? x11->connection() : nullptr;
+}
+
+// The corner of the client area on the screen, in device pixels, as the
+// server has it now; none for a window that is not on the screen (one that
+// is still being mapped is at 0,0 of nothing).
+std::optional<QPoint> ClientCorner(xcb_connection_t* c, xcb_window_t id) {
   xcb_get_window_attributes_reply_t* attributes =
       xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id),
                                       nullptr);
   const bool viewable =
       attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
   std::free(attributes);
-  if (!viewable) return recorded;
+  if (!viewable) return std::nullopt;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  // The client area's corner on the screen, as the server has it now.
   xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
       c, xcb_translate_coordinates(c, id, screen->root, 0, 0), nullptr);
-  if (!at) return recorded;
-  QPoint corner(at->dst_x, at->dst_y);
+  if (!at) return std::nullopt;
+  const QPoint corner(at->dst_x, at->dst_y);
   std::free(at);
-  // Less the decorations the window manager put around it.
-  const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+  return corner;
+}
+
+// The left and top decorations the window manager says it put around the
+// window; none where it says nothing.
+std::optional<QPoint> ToldFrame(xcb_connection_t* c, xcb_window_t id) {
   xcb_get_property_reply_t* prop = xcb_get_property_reply(
-      c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+      c,
+      xcb_get_property(c, 0, id, Atom(c, "_NET_FRAME_EXTENTS"),
+                       XCB_ATOM_CARDINAL, 0, 4),
+      nullptr);
+  std::optional<QPoint> told;
   if (prop && prop->format == 32 && xcb_get_property_value_length(prop) >= 16) {
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(prop));
-    corner -= QPoint(static_cast<int>(v[0]), static_cast<int>(v[2]));
-  } else if (!prop) {
-    return recorded;
+    told = QPoint(static_cast<int>(v[0]), static_cast<int>(v[2]));
   }
   std::free(prop);
+  return told;
+}
+
+// Where the client area landed against where the frame was asked to be
+// (device pixels), measured once at the window's first exposure: the frame's
+// size where the window manager tells none (weston's Xwayland).
+class LandingWatch : public QObject {
+ public:
+  static constexpr char kName[] = "tallyvaneLandingWatch";
+
+  explicit LandingWatch(QWidget& window) : QObject(&window), window_(&window) {
+    setObjectName(QLatin1String(kName));
+    window.installEventFilter(this);
+  }
+
+  std::optional<QPoint> Offset() const { return offset_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show) {
+      // The window is mapped right after this, asked to be here.
+      asked_ = window_->pos();
+      if (QWindow* handle = window_->windowHandle()) {
+        handle->installEventFilter(this);
+      }
+    } else if (event->type() == QEvent::Expose && asked_ &&
+               watched == window_->windowHandle() &&
+               window_->windowHandle()->isExposed()) {
+      watched->removeEventFilter(this);
+      window_->removeEventFilter(this);
+      Measure();
+    }
+    return false;
+  }
+
+ private:
+  void Measure() {
+    xcb_connection_t* c = Connection();
+    if (!c) return;
+    const QWindow* handle = window_->windowHandle();
+    const std::optional<QPoint> landed =
+        ClientCorner(c, static_cast<xcb_window_t>(handle->winId()));
+    if (!landed) return;
+    const QPoint offset = *landed - *asked_ * handle->devicePixelRatio();
+    if (offset.x() >= 0 && offset.y() >= 0 && offset.x() <= kMaxFrameSide &&
+        offset.y() <= kMaxFrameSide) {
+      offset_ = offset;
+    }
+  }
+
+  QWidget* window_;
+  std::optional<QPoint> asked_;
+  std::optional<QPoint> offset_;
+};
+
+}  // namespace
+
+QPoint CurrentFramePosition(const QWidget& window) {
+  const QPoint recorded = window.pos();
+  xcb_connection_t* c = Connection();
+  const QWindow* handle = window.windowHandle();
+  if (!c || !handle || !handle->isExposed()) return recorded;
+  const auto id = static_cast<xcb_window_t>(handle->winId());
+  const std::optional<QPoint> client = ClientCorner(c, id);
+  if (!client) return recorded;
+  std::optional<QPoint> frame = ToldFrame(c, id);
+  if (!frame) {
+    const auto* watch = window.findChild<const LandingWatch*>(
+        QLatin1String(LandingWatch::kName), Qt::FindDirectChildrenOnly);
+    frame = watch ? watch->Offset() : std::nullopt;
+  }
+  if (!frame) return recorded;
+  const QPoint corner = *client - *frame;
   // Logical pixels, as the settings keep them.
   const qreal ratio = handle->devicePixelRatio();
   return ratio > 0
              ? QPoint(qRound(corner.x() / ratio), qRound(corner.y() / ratio))
              : corner;
+}
+
+void MoveFrameTo(QWidget& window, QPoint at) {
+  window.move(at);
+  if (!window.findChild<LandingWatch*>(QLatin1String(LandingWatch::kName),
+                                       Qt::FindDirectChildrenOnly)) {
+    new LandingWatch(window);
+  }
+}
+
+void RecordFramePosition(QWidget& window) {
+  window.move(CurrentFramePosition(window));
 }
 
 bool WindowSystemTellsPositions() {

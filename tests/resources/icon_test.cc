@@ -13,7 +13,7 @@ namespace {
 struct Entry {
   int width;
   int height;
-  int bits;          // from the image itself
+  int bits;  // from the image itself
   bool png;
   std::uint32_t offset;
   std::uint32_t bytes;
