@@ -34,16 +34,21 @@ mkdir -p "$DIR"
 EXE=$(ls "$DIR"/*/tallyvane.exe)
 FOLDER=$(dirname "$EXE")
 
-"$WINE" "$EXE" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
+# start_exe: starts the program, sets WIN to its window (empty if none came).
 # Polled rather than waited for: wine creates and drops helper windows while
 # it starts, which can end a waiting search with an X error.
-WIN=
-for _ in $(seq 240); do
-  WIN=$(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null | head -n1)
-  [ -n "$WIN" ] && break
-  sleep 0.25
-done
+start_exe() {
+  "$WINE" "$EXE" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  WIN=
+  for _ in $(seq 240); do
+    WIN=$(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null | head -n1)
+    [ -n "$WIN" ] && break
+    sleep 0.25
+  done
+}
+
+start_exe
 if [ -z "$WIN" ]; then
   echo "FAILED: the window did not appear"
   sed 's/^/  app: /' "$WORK/app.log"
@@ -92,14 +97,7 @@ check "settings written beside the exe with CRLF" equals \
 # would round away).
 set_dpi 120
 printf '[Form]\r\nTop=301\r\nLeft=403\r\nMode=1\r\n' >"$FOLDER/tallyvane.ini"
-"$WINE" "$EXE" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-WIN=
-for _ in $(seq 240); do
-  WIN=$(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null | head -n1)
-  [ -n "$WIN" ] && break
-  sleep 0.25
-done
+start_exe
 check "window appears at 120 DPI" test -n "$WIN"
 sleep 1
 check "120 DPI: frame at the stored screen pixels" near "$(frame_corner "$WIN")" "403 301"
