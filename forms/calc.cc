@@ -134,12 +134,14 @@ void TRPNCalc::FormCreate() {
   };
   const QPoint asked(coordinate(stored_.left), coordinate(stored_.top));
   MoveFrameTo(*this, asked);
+  const QPoint asked_here = pos();
   SetModeIndex(stored_.mode);
   // A place on a monitor that is gone would leave the window out of reach.
   KeepOnSomeScreen(*this);
   placed_at_ = CurrentFramePosition(*this);
-  placed_as_stored_ =
-      placed_at_ == asked && asked == QPoint(stored_.left, stored_.top);
+  placed_here_ = pos();
+  placed_as_stored_ = placed_at_ == asked && placed_here_ == asked_here &&
+                      asked == QPoint(stored_.left, stored_.top);
   SetTopmost(this, true);
 }
 
@@ -149,9 +151,11 @@ void TRPNCalc::FormDestroy() {
 
 WindowSettings TRPNCalc::CurrentSettings() const {
   // A window that is where it was put writes back exactly what it read: the
-  // toolkit's scale may round a stored place on the way in.
+  // toolkit's scale may round a stored place on the way in, and the system
+  // may frame it a pixel or two off what the toolkit asked (wine). Unmoved:
+  // the toolkit saw no move, or the frame is where it was put.
   const QPoint at = CurrentFramePosition(*this);
-  if (placed_as_stored_ && at == placed_at_) {
+  if (placed_as_stored_ && (pos() == placed_here_ || at == placed_at_)) {
     return WindowSettings{stored_.left, stored_.top, ModeIndex(),
                           WindowSystemTellsPositions()};
   }

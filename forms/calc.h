@@ -115,6 +115,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
   CalcCore core_;
   const WindowSettings stored_;
   QPoint placed_at_;               // where the frame was put at creation
+  QPoint placed_here_;             // the same in the toolkit's own pixels
   bool placed_as_stored_ = false;  // there, as the settings had it
   SaveSettings save_;
   std::array<QPushButton*, kLetterCount> letters_{};

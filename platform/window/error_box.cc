@@ -29,6 +29,12 @@ class ErrorMessageBox : public QMessageBox {
                     QMessageBox::Ok),
         text_(text) {
     setObjectName(QStringLiteral("ErrorBox"));
+    // The program's face for the box and all in it: the system's own face
+    // for message boxes (which the toolkit takes on Windows) would stand
+    // beside the program's Japanese face.
+    QFont face = QApplication::font();
+    face.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(face);
     OfferOnly(*this, FrameKind::kBox);
     setText(ErrorBoxShownText(text_, fontMetrics(), MaxTextWidth()));
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {

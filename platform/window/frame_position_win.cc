@@ -1,31 +1,143 @@
 #include <windows.h>
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/window/frame_position.h"
 
 namespace tallyvane {
 
-// The system's own rectangle of the frame, in screen pixels: at 120 or 144
-// DPI the toolkit's logical pixels would round a stored place on the way
-// in and out.
+namespace {
+
+// The monitor's corner is the same point in screen and in logical pixels;
+// from there on the toolkit scales by the monitor's factor.
+struct Monitor {
+  QPoint origin;
+  qreal ratio = 1;
+};
+
+Monitor MonitorAt(QPoint px) {
+  Monitor m;
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(
+          MonitorFromPoint(POINT{px.x(), px.y()}, MONITOR_DEFAULTTONEAREST),
+          &info)) {
+    m.origin = QPoint(info.rcMonitor.left, info.rcMonitor.top);
+  }
+  if (const QScreen* screen = QGuiApplication::screenAt(m.origin)) {
+    m.ratio = screen->devicePixelRatio();
+  }
+  return m;
+}
+
+QPoint LogicalFromScreen(QPoint px) {
+  const Monitor m = MonitorAt(px);
+  return m.origin + QPoint(qRound((px.x() - m.origin.x()) / m.ratio),
+                           qRound((px.y() - m.origin.y()) / m.ratio));
+}
+
+QPoint ScreenFromLogical(QPoint logical) {
+  const Monitor m = MonitorAt(logical);  // the corner is in both systems
+  return m.origin + QPoint(qRound((logical.x() - m.origin.x()) * m.ratio),
+                           qRound((logical.y() - m.origin.y()) * m.ratio));
+}
+
+// The place asked for in screen pixels. The toolkit places the window to the
+// nearest logical pixel, and its frame as it reckons the frame's size (wine
+// draws it a few pixels off that); once the window is on the screen, the
+// system puts the frame on the exact pixel. Until then the place asked for
+// is where the frame is, unless the program moved the window before showing
+// it.
+class PlaceWatch : public QObject {
+ public:
+  static constexpr char kName[] = "tallyvanePlaceWatch";
+  // How far the toolkit's record of a new native window's place may be off
+  // the place asked for (logical pixels).
+  static constexpr int kNoticeDrift = 8;
+
+  PlaceWatch(QWidget& window, QPoint asked, QPoint logical)
+      : QObject(&window), window_(&window), asked_(asked), logical_(logical) {
+    setObjectName(QLatin1String(kName));
+    window.installEventFilter(this);
+  }
+
+  // The place asked for, while it still stands.
+  bool Asked(QPoint* px) const {
+    if (state_ == State::kDone ||
+        (state_ == State::kAsked && window_->pos() != logical_)) {
+      return false;
+    }
+    *px = asked_;
+    return true;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show &&
+        state_ == State::kAsked) {
+      // Mapped right after this. The toolkit's record of the place already
+      // follows the system's notices about the new native window, a few
+      // pixels off; a move of the program's own (onto a screen) is larger.
+      state_ = (window_->pos() - logical_).manhattanLength() <= kNoticeDrift
+                   ? State::kShown
+                   : State::kDone;
+      if (QWindow* handle = window_->windowHandle()) {
+        handle->installEventFilter(this);
+      }
+    } else if (event->type() == QEvent::Expose && state_ == State::kShown &&
+               watched == window_->windowHandle() &&
+               window_->windowHandle()->isExposed()) {
+      state_ = State::kDone;
+      const HWND hwnd = reinterpret_cast<HWND>(window_->winId());
+      RECT r;
+      if (GetWindowRect(hwnd, &r) &&
+          (r.left != asked_.x() || r.top != asked_.y())) {
+        SetWindowPos(hwnd, nullptr, asked_.x(), asked_.y(), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+    }
+    return false;
+  }
+
+ private:
+  enum class State { kAsked, kShown, kDone };
+
+  QWidget* window_;
+  QPoint asked_;
+  QPoint logical_;
+  State state_ = State::kAsked;
+};
+
+}  // namespace
+
+// The system's own rectangle of the frame, in screen pixels (also once the
+// window is hidden again): at 120 or 144 DPI the toolkit's logical pixels
+// would round a stored place on the way in and out.
 QPoint CurrentFramePosition(const QWidget& window) {
+  QPoint px;
+  if (const auto* watch = window.findChild<const PlaceWatch*>(
+          QLatin1String(PlaceWatch::kName), Qt::FindDirectChildrenOnly);
+      watch && watch->Asked(&px)) {
+    return px;
+  }
   RECT r;
   if (const WId id = window.internalWinId();
       id && GetWindowRect(reinterpret_cast<HWND>(id), &r)) {
     return QPoint(r.left, r.top);
   }
-  return window.pos();
+  return ScreenFromLogical(window.pos());
 }
 
 void MoveFrameTo(QWidget& window, QPoint at) {
-  // The native window, not yet shown, put there by the system; the toolkit
-  // takes its place from the system's notice.
-  const HWND hwnd = reinterpret_cast<HWND>(window.winId());
-  if (!SetWindowPos(hwnd, nullptr, at.x(), at.y(), 0, 0,
-                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
-    window.move(at);
-  }
+  delete window.findChild<PlaceWatch*>(QLatin1String(PlaceWatch::kName),
+                                       Qt::FindDirectChildrenOnly);
+  const QPoint logical = LogicalFromScreen(at);
+  window.move(logical);
+  new PlaceWatch(window, at, logical);
 }
 
 // The toolkit follows the system's notices, and the system keeps a hidden

@@ -24,6 +24,7 @@
 #include "forms/about.h"
 #include "forms/calc.h"
 #include "platform/controls/register_display.h"
+#include "platform/window/frame_position.h"
 #include "platform/window/topmost.h"
 #include "tests/support/modal_watcher.h"
 #include "tests/support/qt_printers.h"
@@ -808,7 +809,9 @@ TEST_F(CalcWindowTest, ExitMenuEndsTheLoopAndDestructionSaves) {
   QTimer::singleShot(0, exit, &QAction::trigger);
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(saved_.empty());
-  calc_->move(40, 30);
+  // Put there as the program puts a frame (the system's frame may differ
+  // from the toolkit's idea of it by a pixel or two under wine).
+  MoveFrameTo(*calc_, QPoint(40, 30));
   calc_.reset();
   ASSERT_EQ(saved_.size(), 1u);
   EXPECT_EQ(saved_[0], (WindowSettings{40, 30, 1}));
