@@ -1,7 +1,6 @@
 #include "platform/window/frame_offers.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
