@@ -5,7 +5,9 @@
 //   - with --paste, the time from a synthetic Ctrl+V until the window is
 //     damaged (the clipboard is the caller's to fill);
 //   - with --keys N, the time from each of N synthetic key presses of "1"
-//     until the window is damaged again (the repaint of X).
+//     (or of the keysym that --key gives, Shift held where the keyboard
+//     map has it shifted) until the window is damaged again (the repaint
+//     of X).
 // Prints one line: "startup_ms peak_rss_kb key_median_ms paste_ms"
 // (key_median_ms and paste_ms are -1 when not asked for). The program is then
 // ended with SIGTERM.
@@ -79,7 +81,9 @@ xcb_generic_event_t* WaitFor(xcb_connection_t* c, int type, double timeout_ms) {
   return nullptr;
 }
 
-xcb_keycode_t KeycodeFor(xcb_connection_t* c, xcb_keysym_t sym) {
+// The keycode whose keysym in `column` (0 plain, 1 with Shift) is `sym`.
+xcb_keycode_t KeycodeFor(xcb_connection_t* c, xcb_keysym_t sym,
+                         int column = 0) {
   const xcb_setup_t* setup = xcb_get_setup(c);
   const int first = setup->min_keycode;
   const int count = setup->max_keycode - setup->min_keycode + 1;
@@ -89,8 +93,10 @@ xcb_keycode_t KeycodeFor(xcb_connection_t* c, xcb_keysym_t sym) {
   const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
   const int per = reply->keysyms_per_keycode;
   xcb_keycode_t code = 0;
-  for (int i = 0; i < count && !code; ++i) {
-    if (syms[i * per] == sym) code = static_cast<xcb_keycode_t>(first + i);
+  for (int i = 0; i < count && !code && column < per; ++i) {
+    if (syms[i * per + column] == sym) {
+      code = static_cast<xcb_keycode_t>(first + i);
+    }
   }
   std::free(reply);
   return code;
@@ -98,7 +104,8 @@ xcb_keycode_t KeycodeFor(xcb_connection_t* c, xcb_keysym_t sym) {
 
 }  // namespace
 
-// Presses and releases `code` (with Control held when `control` is set),
+// Presses and releases `code` (with the modifier key `control` held when it
+// is set),
 // and gives the time until the window is damaged, or -1.
 double TimedPress(xcb_connection_t* c, xcb_damage_damage_t damage,
                   int damage_base, xcb_keycode_t code, xcb_keycode_t control) {
@@ -132,11 +139,16 @@ double TimedPress(xcb_connection_t* c, xcb_damage_damage_t damage,
 
 int main(int argc, char** argv) {
   int keys = 0;
+  xcb_keysym_t key_sym = 0x31;  // "1"
   bool paste = false;
   int arg = 1;
   for (;;) {
     if (arg + 1 < argc && std::strcmp(argv[arg], "--keys") == 0) {
       keys = std::atoi(argv[arg + 1]);
+      arg += 2;
+    } else if (arg + 1 < argc && std::strcmp(argv[arg], "--key") == 0) {
+      key_sym =
+          static_cast<xcb_keysym_t>(std::strtoul(argv[arg + 1], nullptr, 0));
       arg += 2;
     } else if (arg < argc && std::strcmp(argv[arg], "--paste") == 0) {
       paste = true;
@@ -146,7 +158,10 @@ int main(int argc, char** argv) {
     }
   }
   if (arg < argc && std::strcmp(argv[arg], "--") == 0) ++arg;
-  if (arg >= argc) Fail("usage: paint_probe [--keys N] -- PROGRAM [ARGS]");
+  if (arg >= argc)
+    Fail(
+        "usage: paint_probe [--keys N [--key KEYSYM]] [--paste] -- PROGRAM "
+        "[ARGS]");
 
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) Fail("cannot connect to the display");
@@ -214,11 +229,16 @@ int main(int argc, char** argv) {
 
   double key_median = -1;
   if (keys > 0) {
-    const xcb_keycode_t code = KeycodeFor(c, 0x31);  // "1"
-    if (!code) Fail("no keycode for 1");
+    xcb_keycode_t code = KeycodeFor(c, key_sym);
+    xcb_keycode_t shift = 0;
+    if (!code) {  // typed with Shift, as "~" is on a US keyboard
+      shift = KeycodeFor(c, 0xffe1);  // Shift_L
+      code = shift ? KeycodeFor(c, key_sym, 1) : 0;
+    }
+    if (!code) Fail("no keycode for the key");
     std::vector<double> latencies;
     for (int i = 0; i < keys; ++i) {
-      const double latency = TimedPress(c, damage, damage_base, code, 0);
+      const double latency = TimedPress(c, damage, damage_base, code, shift);
       if (latency >= 0) latencies.push_back(latency);
       usleep(20 * 1000);
     }

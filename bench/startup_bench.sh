@@ -80,6 +80,13 @@ for _ in 1 2 3; do
   paste_run 1048576 0 >>"$WORK/mega.txt"
 done
 pkill -x xclip 2>/dev/null
+# An operation key: NOT turns X between 0 and FFFFFFFF, a repaint each time.
+: >"$WORK/not.txt"
+for _ in 1 2 3; do
+  "$PROBE" --keys 20 --key 0x7e -- "$APP_BIN" >>"$WORK/not.txt"  # "~"
+done
+read -r kn _ < <(stats "$WORK/not.txt" 3)
+row "operation key (~) (ms)" "$kn" "" ""
 read -r k20 _ < <(stats "$WORK/short.txt" 3)
 read -r k200k _ < <(stats "$WORK/long.txt" 3)
 read -r mp mp_min mp_max < <(stats "$WORK/mega.txt" 4)
@@ -88,12 +95,13 @@ row "key at 200,000 digits (ms)" "$k200k" "" ""
 row "1 MB paste shown (ms)" "$mp" "$mp_min" "$mp_max"
 
 awk -v a="$as" -v f="$fs" -v b="$bs" -v am="$am" -v fm="$fm" -v bm="$bm" \
-  -v k="$ak" -v k20="$k20" -v k200k="$k200k" -v mp="$mp" 'BEGIN {
+  -v k="$ak" -v kn="$kn" -v k20="$k20" -v k200k="$k200k" -v mp="$mp" 'BEGIN {
   printf "start-up ratio to the floor %.2f\n", a / f
   printf "start-up ratio to the bare floor %.2f (goal at most 1.05)\n", a / b
   printf "peak memory ratio to the floor %.2f, to the bare floor %.2f\n", am / fm, am / bm
   printf "peak memory %.1f MB (goal at most 35 MB)\n", am / 1024
   printf "key press to repaint %.2f ms median (goal at most 2 ms)\n", k
+  printf "operation key to repaint %.2f ms median (goal at most 2 ms)\n", kn
   printf "key at 200,000 digits / at 20 digits %.2f (goal at most 2)\n", k200k / k20
   printf "1 MB paste shown in %.1f ms (goal at most 50 ms)\n", mp
 }'

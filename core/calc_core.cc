@@ -1,36 +1,8 @@
 #include "core/calc_core.h"
 
-#include <limits>
 #include <string>
 
 namespace tallyvane {
-
-bool Compute(char op, std::int32_t a, std::int32_t b, std::int32_t& result) {
-  // Sums, differences and products wrap modulo 2^32: computed on unsigned
-  // values, where wrapping is defined, and taken back as two's complement.
-  const auto ua = static_cast<std::uint32_t>(a);
-  const auto ub = static_cast<std::uint32_t>(b);
-  switch (op) {
-    case '+':
-      result = static_cast<std::int32_t>(ua + ub);
-      return true;
-    case '-':
-      result = static_cast<std::int32_t>(ua - ub);
-      return true;
-    case '*':
-      result = static_cast<std::int32_t>(ua * ub);
-      return true;
-    case '/':
-      if (b == 0) return false;
-      if (a == std::numeric_limits<std::int32_t>::min() && b == -1) {
-        return false;  // the quotient 2147483648 does not fit
-      }
-      result = a / b;  // truncates toward zero
-      return true;
-    default:
-      return false;
-  }
-}
 
 void CalcCore::Reset() {
   input_ = false;
@@ -131,35 +103,55 @@ void CalcCore::DoChng() {
   texts_[static_cast<int>(Register::kY)] = kept_x;
 }
 
-void CalcCore::DoPlus() { Arithmetic('+'); }
-void CalcCore::DoMinus() { Arithmetic('-'); }
-void CalcCore::DoMlt() { Arithmetic('*'); }
-
-void CalcCore::DoDiv() {
+void CalcCore::Operate(Operation operation) {
   if (overflow_) return;
-  const Base base = BaseOfIndex(view_.ModeIndex());
-  // The zero test reads X on its own and unguarded: a divisor that does not
-  // read leaves this operation as an error, with nothing changed.
-  if (ReadValue(view_.RegisterText(Register::kX), base) == 0) return;
-  Arithmetic('/');
-}
-
-void CalcCore::Arithmetic(char op) {
-  if (overflow_) return;
+  const OperationRow& row = RowOf(operation);
+  if (row.x_only) {
+    ResultOfX(row.compute);
+    return;
+  }
   const Base base = BaseOfIndex(view_.ModeIndex());
   std::int32_t a = 0;
   std::int32_t b = 0;
   std::int32_t r = 0;
+  switch (row.zero_divisor) {
+    case ZeroDivisor::kComputes:
+      break;
+    case ZeroDivisor::kReportedFirst:
+      // Read on its own and unguarded: a divisor that does not read leaves
+      // this operation as an error, with nothing changed.
+      if (ReadValue(view_.RegisterText(Register::kX), base) == 0) return;
+      break;
+    case ZeroDivisor::kNothing:
+      if (TryReadValue(view_.RegisterText(Register::kX), base, b) && b == 0) {
+        return;
+      }
+      break;
+  }
   // Y is read before X.
   if (TryReadValue(view_.RegisterText(Register::kY), base, a) &&
       TryReadValue(view_.RegisterText(Register::kX), base, b) &&
-      Compute(op, a, b, r)) {
+      row.compute(a, b, r)) {
     Write(Register::kX, WriteValue(r, base));
     DropStack();
   } else {
     EnterOverflow();
   }
   input_ = false;
+}
+
+void CalcCore::ResultOfX(Computation compute) {
+  input_ = false;
+  const Base base = BaseOfIndex(view_.ModeIndex());
+  std::int32_t value = 0;
+  std::int32_t result = 0;
+  if (!TryReadValue(view_.RegisterText(Register::kX), base, value) ||
+      !compute(value, 0, result)) {
+    EnterOverflow();
+    return;
+  }
+  Write(Register::kX, WriteValue(result, base));
+  no_lift_ = false;
 }
 
 void CalcCore::ChangeMode() {
@@ -231,17 +223,11 @@ void CalcCore::ChangeSign() {
     Write(Register::kX, turned);
     return;
   }
-  input_ = false;
-  const Base base = BaseOfIndex(mode);
-  std::int32_t value = 0;
-  if (!TryReadValue(view_.RegisterText(Register::kX), base, value)) {
-    EnterOverflow();
-    return;
-  }
   // Negation modulo 2^32, where -2147483648 is its own negation.
-  const auto negated =
-      static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(value));
-  Write(Register::kX, WriteValue(negated, base));
+  ResultOfX([](std::int32_t x, std::int32_t, std::int32_t& negated) {
+    negated = static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(x));
+    return true;
+  });
 }
 
 void CalcCore::EndStep() { history_.Record(Capture()); }

@@ -15,6 +15,7 @@
 
 #include "core/calc_view.h"
 #include "core/number_text.h"
+#include "core/operations.h"
 #include "core/undo_history.h"
 
 namespace tallyvane {
@@ -50,12 +51,19 @@ class CalcCore {
   // X<>Y.
   void DoChng();
 
-  void DoPlus();
-  void DoMinus();
-  void DoMlt();
-  // Throws ConvertError when X does not read (nothing changed); a divisor
-  // reading as zero changes nothing at all.
-  void DoDiv();
+  // An operation of the table: Y and X combined into X with the stack
+  // dropped, or X alone replaced, typing over. The result lifts: the next
+  // number starts above it, except that a two-operand operation keeps the
+  // lift state ENT left. A register that does not read, or a result that
+  // does not exist, gives Overflow with nothing dropped; in the Overflow
+  // state nothing happens. An X that reads as zero stops a division or
+  // remainder before anything changes, and for division an X that does not
+  // read escapes as a ConvertError, with nothing changed.
+  void Operate(Operation operation);
+  void DoPlus() { Operate(Operation::kPlus); }
+  void DoMinus() { Operate(Operation::kMinus); }
+  void DoMlt() { Operate(Operation::kMultiply); }
+  void DoDiv() { Operate(Operation::kDivide); }
 
   // Rewrites the registers for the mode index the selector now shows and
   // sets the letter buttons. Throws ConvertError when Y, Z or T does not read
@@ -79,8 +87,9 @@ class CalcCore {
   // Change sign (F9). While a decimal number is being typed, its text gains
   // or loses its leading "-" and typing goes on. Otherwise X becomes its
   // 32-bit negation in the base of the mode (-2147483648 and 80000000 stay
-  // as they are), typing is over and the lift state is kept; an X that does
-  // not read gives Overflow. In the Overflow state nothing happens.
+  // as they are), a result that the next number lifts, as NOT gives; an X
+  // that does not read gives Overflow. In the Overflow state nothing
+  // happens.
   void ChangeSign();
 
   // Undo and redo. The window calls EndStep after every key, click or
@@ -105,8 +114,8 @@ class CalcCore {
   bool NoLiftFlag() const { return no_lift_; }
 
  private:
-  // The common frame of the four operations (after DoDiv's zero test).
-  void Arithmetic(char op);
+  // X := compute(X) in the base of the mode, as a finished result.
+  void ResultOfX(Computation compute);
   // X becomes its own canonical text; returns false (X unchanged) when X
   // does not read.
   bool NormalizeX(Base base);
@@ -135,11 +144,6 @@ class CalcCore {
   std::array<SharedText, 4> texts_;  // what the displays show
   UndoHistory history_;
 };
-
-// One 32-bit operation ('+', '-', '*' or '/') on signed values with
-// wrap-around. Returns false for the one quotient that does not fit
-// (-2147483648 / -1) and for a zero divisor; `result` is then unchanged.
-bool Compute(char op, std::int32_t a, std::int32_t b, std::int32_t& result);
 
 }  // namespace tallyvane
 

@@ -67,8 +67,10 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
                              RunStep([&] { consumed = FormKeyPress(ch); });
                              return consumed;
                            }});
-  for (RegisterDisplay* d : displays_) {
-    d->SetMenuCommands([this](QMenu& menu) { AddRegisterCommands(menu); });
+  for (const Register reg :
+       {Register::kX, Register::kY, Register::kZ, Register::kT}) {
+    Display(reg)->SetMenuCommands(
+        [this, reg](QMenu& menu) { AddRegisterCommands(reg, menu); });
   }
   ConnectHandlers();
 
@@ -166,21 +168,9 @@ WindowSettings TRPNCalc::CurrentSettings() const {
 bool TRPNCalc::FormKeyPress(QChar ch) {
   if (core_.OverflowFlag()) return false;
   const char16_t c = ch.unicode();
-  switch (c) {
-    case u'+':
-      core_.DoPlus();
-      return false;
-    case u'-':
-      core_.DoMinus();
-      return false;
-    case u'*':
-      core_.DoMlt();
-      return false;
-    case u'/':
-      core_.DoDiv();
-      return false;
-    default:
-      break;
+  if (const OperationRow* row = RowOfKey(c)) {
+    core_.Operate(row->operation);
+    return false;
   }
   const char digit[2] = {static_cast<char>(c), '\0'};
   if (c >= u'0' && c <= u'9') {
@@ -244,7 +234,7 @@ void TRPNCalc::RunEditKey(EditKey key) {
   }
 }
 
-void TRPNCalc::AddRegisterCommands(QMenu& menu) {
+void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
   const auto command = [this, &menu](const QString& text, EditKey key,
                                      bool enabled) {
     auto* action = new QAction(text, &menu);
@@ -265,16 +255,42 @@ void TRPNCalc::AddRegisterCommands(QMenu& menu) {
   const QList<QAction*> actions = menu.actions();
   qsizetype after_copy = actions.size();
   for (qsizetype i = 0; i < actions.size(); ++i) {
-    if (actions[i]->objectName() == QLatin1String("edit-copy")) {
-      after_copy = i + 1;
-    }
+    if (actions[i]->objectName() != QLatin1String("edit-copy")) continue;
+    after_copy = i + 1;
+    // The text box's own Copy stands greyed out without a selection: ours,
+    // under the same text, takes the whole text of this display then.
+    QAction* standard = actions[i];
+    auto* copy = new QAction(standard->text(), &menu);
+    copy->setObjectName(standard->objectName());
+    RegisterDisplay* display = Display(reg);
+    connect(copy, &QAction::triggered, display, [display] {
+      const QString selected = display->SelectedText();
+      QGuiApplication::clipboard()->setText(selected.isEmpty() ? display->Text()
+                                                               : selected);
+    });
+    menu.insertAction(standard, copy);
+    menu.removeAction(standard);
   }
+  // What changes X is offered in the menu of X only.
+  if (reg != Register::kX) return;
   menu.insertAction(actions.value(after_copy),
                     command(QStringLiteral("貼り付け(&P)\tCtrl+V"),
                             EditKey::kPaste, !locked));
   menu.addSeparator();
   menu.addAction(command(QStringLiteral("符号を反転(&N)\tF9"),
                          EditKey::kChangeSign, !locked));
+  QMenu* bits = menu.addMenu(QStringLiteral("ビット演算(&B)"));
+  for (const OperationRow& row : Operations()) {
+    if (row.menu_text.empty()) continue;
+    // A lone "&" in a menu text marks an access key: "&&" shows one.
+    const QString key =
+        row.key == '&' ? QStringLiteral("&&") : QString(QLatin1Char(row.key));
+    QAction* item = bits->addAction(ToQString(row.menu_text) + '\t' + key);
+    item->setEnabled(!locked);
+    const Operation operation = row.operation;
+    connect(item, &QAction::triggered, this,
+            [this, operation] { RunStep([&] { core_.Operate(operation); }); });
+  }
 }
 
 void TRPNCalc::Button1Click(const QPushButton* sender) {

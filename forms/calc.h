@@ -85,7 +85,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void EditKeyPress(EditKey key);
   // An edit key or the same command from a menu, as one step.
   void RunEditKey(EditKey key);
-  void AddRegisterCommands(QMenu& menu);
+  // The window's commands in the context menu of the display of `reg`.
+  void AddRegisterCommands(Register reg, QMenu& menu);
   // Runs one handler of a key, click or command as one step that undo can
   // take back.
   template <typename Handler>

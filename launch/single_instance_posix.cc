@@ -59,14 +59,10 @@ std::string FolderInHome(const std::string& home) {
   return folder;
 }
 
-}  // namespace
-
-std::string InstanceLockFolder(const InstanceLockPlaces& places) {
-  const std::string in_home =
-      FolderInHome(places.home.empty() ? HomeOfUser() : places.home);
-  if (!in_home.empty()) return in_home;
-  // The first of the names that is ours or can be made ours: another user
-  // who takes one of them moves us on to the next, the same for every copy.
+// The first of the names in the fallback root that is ours or can be made
+// ours: another user who takes one of them moves us on to the next, the same
+// for every copy.
+std::string FallbackFolder(const InstanceLockPlaces& places) {
   const std::string fallback = places.fallback_root + "/tallyvane-" + Uid();
   for (int n = 0; n < 16; ++n) {
     const std::string name =
@@ -77,30 +73,41 @@ std::string InstanceLockFolder(const InstanceLockPlaces& places) {
   return {};
 }
 
-InstanceLock AcquireInstanceLock(const std::string& name, std::string* why,
-                                 const InstanceLockPlaces& places) {
-  auto unavailable = [why](std::string reason) {
-    if (why) *why = std::move(reason);
-    return InstanceLock::kUnavailable;
-  };
-  const std::string folder = InstanceLockFolder(places);
-  if (folder.empty()) {
-    return unavailable(
-        "no private folder for the instance lock in the home folder or " +
-        places.fallback_root + "/tallyvane-" + Uid());
+// Opens the lock file itself, never through a link, and never waiting. A
+// file that cannot be opened for writing (a read-only or full file system)
+// still locks when it is there, so that a copy that holds it is found.
+int OpenLockFile(const std::string& path, std::string* why) {
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+  if (fd < 0) {
+    const int error = errno;
+    fd = open(path.c_str(), O_RDONLY | kFlags);
+    if (fd < 0) {
+      *why =
+          "cannot open the instance lock " + path + ": " + std::strerror(error);
+      return -1;
+    }
   }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    *why = "the instance lock " + path + " is not a regular file";
+    return -1;
+  }
+  return fd;
+}
+
+// Takes the lock `name` in `folder`; kUnavailable with `why` set when this
+// folder cannot give it.
+InstanceLock LockIn(const std::string& folder, const std::string& name,
+                    std::string* why) {
   const std::string path = folder + "/" + name + ".lock";
   // The file at the path can change between our open and our lock (another
   // copy starting, or the file removed): lock, then check that what we
   // locked is what is there now, and try again if not.
   for (int attempt = 0; attempt < 8; ++attempt) {
-    const int fd =
-        open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
-             0600);
-    if (fd < 0) {
-      return unavailable("cannot open the instance lock " + path + ": " +
-                         std::strerror(errno));
-    }
+    const int fd = OpenLockFile(path, why);
+    if (fd < 0) return InstanceLock::kUnavailable;
     int rc;
     do {
       rc = flock(fd, LOCK_EX | LOCK_NB);
@@ -109,7 +116,8 @@ InstanceLock AcquireInstanceLock(const std::string& name, std::string* why,
       const int error = errno;
       close(fd);
       if (error == EWOULDBLOCK) return InstanceLock::kHeldElsewhere;
-      return unavailable("cannot lock " + path + ": " + std::strerror(error));
+      *why = "cannot lock " + path + ": " + std::strerror(error);
+      return InstanceLock::kUnavailable;
     }
     struct stat locked;
     struct stat there;
@@ -121,7 +129,41 @@ InstanceLock AcquireInstanceLock(const std::string& name, std::string* why,
     }
     close(fd);
   }
-  return unavailable("the instance lock " + path + " keeps changing");
+  *why = "the instance lock " + path + " keeps changing";
+  return InstanceLock::kUnavailable;
+}
+
+}  // namespace
+
+std::string InstanceLockFolder(const InstanceLockPlaces& places) {
+  const std::string in_home =
+      FolderInHome(places.home.empty() ? HomeOfUser() : places.home);
+  return in_home.empty() ? FallbackFolder(places) : in_home;
+}
+
+InstanceLock AcquireInstanceLock(const std::string& name, std::string* why,
+                                 const InstanceLockPlaces& places) {
+  std::string reason;
+  // Whatever keeps the lock in the home from being taken, other than a copy
+  // that holds it, leaves the fallback folder to try.
+  const std::string in_home =
+      FolderInHome(places.home.empty() ? HomeOfUser() : places.home);
+  if (!in_home.empty()) {
+    const InstanceLock home = LockIn(in_home, name, &reason);
+    if (home != InstanceLock::kUnavailable) return home;
+  }
+  const std::string fallback = FallbackFolder(places);
+  InstanceLock result = InstanceLock::kUnavailable;
+  if (!fallback.empty()) {
+    result = LockIn(fallback, name, &reason);
+  } else {
+    reason = (reason.empty() ? "no private folder for the instance lock in "
+                               "the home folder or "
+                             : reason + "; and no private folder in ") +
+             places.fallback_root + "/tallyvane-" + Uid();
+  }
+  if (result == InstanceLock::kUnavailable && why) *why = reason;
+  return result;
 }
 
 }  // namespace tallyvane

@@ -25,6 +25,7 @@ void RadioGroup::SetItemIndex(int index) {
   if (index == ItemIndex()) return;
   if (index >= 0) {
     items_[index]->setChecked(true);  // emits Click() through the group
+    FocusSelected();
     return;
   }
   // An exclusive group refuses to uncheck its last button.
@@ -33,6 +34,18 @@ void RadioGroup::SetItemIndex(int index) {
     checked->setChecked(false);
   }
   group_.setExclusive(true);
+}
+
+void RadioGroup::FocusSelected() {
+  const int index = ItemIndex();
+  if (index < 0) return;
+  QRadioButton* selected = items_[index];
+  for (QRadioButton* item : items_) {
+    if (item != selected && item->hasFocus()) {
+      selected->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 void RadioGroup::ShowItemIndex(int index) {

@@ -2,7 +2,8 @@
 // index -1 means no item is selected. Click() is emitted only when an item
 // becomes selected that was not selected before: by a mouse click on another
 // item, by the arrow keys, or by SetItemIndex from the program. Clicking the
-// selected item again emits nothing.
+// selected item again emits nothing. While an item has the focus, the focus
+// follows the selection, whichever way it changed.
 //
 // It is drawn as a classic group box: an etched frame whose top line runs
 // through the middle of the title, so that the items below the title sit
@@ -48,6 +49,10 @@ class RadioGroup : public QGroupBox {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The focus on an item moves to the selected one, however the selection
+  // changed, so that the next arrow key steps from the item shown checked.
+  void FocusSelected();
+
   QButtonGroup group_;
   std::vector<QRadioButton*> items_;
 };

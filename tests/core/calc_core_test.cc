@@ -21,11 +21,11 @@ class CalcCoreTest : public testing::Test {
   CalcCoreTest() { core.Reset(); }
 
   // Plays keys as the window would: "0".."9", "A".."F", "a".."f" are digits;
-  // "ENT", "CLR", "XY", "+", "-", "*", "/"; "DEC", "HEX" and "NONE" set the
-  // mode index (the first two running the mode switch as a click would);
-  // "BS" is Backspace and "V:text" pastes text (counting refusals); "NEG" is
-  // change sign, "UNDO" and "REDO" undo and redo. Each key ends a step, as
-  // in the window.
+  // "ENT", "CLR", "XY"; an operation's key ("+", "&", "~", "%", ...); "DEC",
+  // "HEX" and "NONE" set the mode index (the first two running the mode switch
+  // as a click would); "BS" is Backspace and "V:text" pastes text (counting
+  // refusals); "NEG" is change sign, "UNDO" and "REDO" undo and redo. Each key
+  // ends a step, as in the window.
   void Keys(std::initializer_list<const char*> keys) {
     for (const std::string key : keys) {
       if (key == "UNDO") {
@@ -36,7 +36,12 @@ class CalcCoreTest : public testing::Test {
         core.Redo();
         continue;
       }
-      if (key == "NEG") {
+      const OperationRow* operation =
+          key.size() == 1 ? RowOfKey(static_cast<unsigned char>(key[0]))
+                          : nullptr;
+      if (operation) {
+        core.Operate(operation->operation);
+      } else if (key == "NEG") {
         core.ChangeSign();
       } else if (key == "ENT") {
         core.DoEnt();
@@ -44,14 +49,6 @@ class CalcCoreTest : public testing::Test {
         core.DoClr();
       } else if (key == "XY") {
         core.DoChng();
-      } else if (key == "+") {
-        core.DoPlus();
-      } else if (key == "-") {
-        core.DoMinus();
-      } else if (key == "*") {
-        core.DoMlt();
-      } else if (key == "/") {
-        core.DoDiv();
       } else if (key == "DEC" || key == "HEX") {
         view.mode = key == "DEC" ? 0 : 1;
         core.ChangeMode();
@@ -257,6 +254,113 @@ INSTANTIATE_TEST_SUITE_P(
                  "---"}),
     SequenceName);
 
+// The bit operations and the remainder, through the frame of "+".
+INSTANTIATE_TEST_SUITE_P(
+    BitOperations, SequenceTest,
+    testing::Values(
+        Sequence{
+            "AndHex", {"FF", "ENT", "3C", "&"}, {"3C", "0", "0", "0"}, "---"},
+        Sequence{
+            "OrHex", {"F0", "ENT", "F", "|"}, {"FF", "0", "0", "0"}, "---"},
+        Sequence{
+            "XorHex", {"FF", "ENT", "F0F", "^"}, {"FF0", "0", "0", "0"}, "---"},
+        Sequence{"AndOfNegativeDecimals",
+                 {"DEC", "V:-4", "ENT", "V:-7", "&"},
+                 {"-8", "0", "0", "0"},
+                 "---"},
+        Sequence{"OperationDropsTheStack",
+                 {"DEC", "4", "ENT", "3", "ENT", "12", "ENT", "10", "&"},
+                 {"8", "3", "4", "4"},
+                 "---"},
+        Sequence{"EntThenOperationKeepsNoLift",
+                 {"DEC", "6", "ENT", "^", "5"},
+                 {"5", "0", "0", "0"},
+                 "-I-"},
+        Sequence{
+            "NotOfZeroHex", {"0", "~"}, {"FFFFFFFF", "0", "0", "0"}, "---"},
+        Sequence{"NotIsAResultTheNextNumberLifts",
+                 {"DEC", "5", "ENT", "~", "7"},
+                 {"7", "-6", "5", "0"},
+                 "-I-"},
+        Sequence{"NotOfAnUnreadableX",
+                 {"DEC", "1", "ENT", "99999999999", "~"},
+                 {"Overflow", "1", "0", "0"},
+                 "O--"},
+        Sequence{"ShiftLeftByNothing",
+                 {"DEC", "5", "ENT", "0", "<"},
+                 {"5", "0", "0", "0"},
+                 "---"},
+        Sequence{"ShiftLeftIntoTheSignBit",
+                 {"DEC", "1", "ENT", "31", "<"},
+                 {"-2147483648", "0", "0", "0"},
+                 "---"},
+        Sequence{"ShiftLeftBy32",
+                 {"1", "ENT", "20", "<"},
+                 {"0", "0", "0", "0"},
+                 "---"},
+        Sequence{"ShiftLeftBy40",
+                 {"1", "ENT", "28", "<"},
+                 {"0", "0", "0", "0"},
+                 "---"},
+        Sequence{"ShiftByANegativeCount",
+                 {"DEC", "1", "ENT", "V:-1", "<"},
+                 {"Overflow", "1", "0", "0"},
+                 "O--"},
+        Sequence{"ShiftRightCopiesTheSign",
+                 {"DEC", "V:-8", "ENT", "1", ">"},
+                 {"-4", "0", "0", "0"},
+                 "---"},
+        Sequence{"ShiftRightBy31Hex",
+                 {"80000000", "ENT", "1F", ">"},
+                 {"FFFFFFFF", "0", "0", "0"},
+                 "---"},
+        Sequence{"ShiftRightBy32Negative",
+                 {"80000000", "ENT", "20", ">"},
+                 {"FFFFFFFF", "0", "0", "0"},
+                 "---"},
+        Sequence{"ShiftRightBy40Positive",
+                 {"7FFFFFFF", "ENT", "28", ">"},
+                 {"0", "0", "0", "0"},
+                 "---"},
+        Sequence{"ShiftRightByANegativeCount",
+                 {"DEC", "8", "ENT", "V:-1", ">"},
+                 {"Overflow", "8", "0", "0"},
+                 "O--"},
+        Sequence{"NoModeShiftsInHex",
+                 {"NONE", "10", "ENT", "1", "<"},
+                 {"20", "0", "0", "0"},
+                 "---"},
+        Sequence{"RemainderPositive",
+                 {"DEC", "17", "ENT", "5", "%"},
+                 {"2", "0", "0", "0"},
+                 "---"},
+        Sequence{"RemainderHasTheSignOfY",
+                 {"DEC", "V:-17", "ENT", "5", "%"},
+                 {"-2", "0", "0", "0"},
+                 "---"},
+        Sequence{"RemainderIgnoresTheSignOfX",
+                 {"DEC", "17", "ENT", "V:-5", "%"},
+                 {"2", "0", "0", "0"},
+                 "---"},
+        Sequence{"RemainderOfTheSmallestByMinusOne",
+                 {"80000000", "ENT", "FFFFFFFF", "%"},
+                 {"0", "0", "0", "0"},
+                 "---"},
+        Sequence{"RemainderByZeroChangesNothing",
+                 {"DEC", "7", "ENT", "0", "%", "5"},
+                 {"05", "7", "0", "0"},
+                 "-I-"},
+        Sequence{"RemainderByAnUnreadableXOverflows",
+                 {"DEC", "1", "ENT", "99999999999", "%"},
+                 {"Overflow", "1", "0", "0"},
+                 "O--"},
+        Sequence{
+            "OverflowLocksTheNewOperations",
+            {"DEC", "99999999999", "ENT", "&", "|", "^", "~", "<", ">", "%"},
+            {"Overflow", "0", "0", "0"},
+            "OI-"}),
+    SequenceName);
+
 INSTANTIATE_TEST_SUITE_P(
     ModeSwitch, SequenceTest,
     testing::Values(
@@ -442,9 +546,9 @@ INSTANTIATE_TEST_SUITE_P(
                              {"3", "-9", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"AfterEntTheNextDigitStillOverwrites",
-                             {"DEC", "7", "ENT", "NEG", "3"},
-                             {"3", "7", "0", "0"},
+                    EditCase{"AfterEntTheNegationLiftsAsAResult",
+                             {"DEC", "123", "ENT", "NEG", "7"},
+                             {"7", "-123", "123", "0"},
                              "-I-",
                              0},
                     EditCase{"HexTypingEndsWithTheNegation",
@@ -465,17 +569,17 @@ INSTANTIATE_TEST_SUITE_P(
                     EditCase{"SmallestDecimalStaysAsItIs",
                              {"DEC", "V:-2147483648", "ENT", "NEG"},
                              {"-2147483648", "-2147483648", "0", "0"},
-                             "--N",
+                             "---",
                              0},
                     EditCase{"LargestDecimalNegates",
                              {"DEC", "2147483647", "ENT", "NEG"},
                              {"-2147483647", "2147483647", "0", "0"},
-                             "--N",
+                             "---",
                              0},
                     EditCase{"SmallestHexStaysAsItIs",
                              {"80000000", "ENT", "NEG"},
                              {"80000000", "80000000", "0", "0"},
-                             "--N",
+                             "---",
                              0},
                     EditCase{"UnreadableXGivesOverflow",
                              {"123456789", "NEG"},
@@ -531,6 +635,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"DEC", "7", "ENT", "2", "+", "UNDO"},
                  {"2", "7", "0", "0"},
                  "-I-",
+                 0},
+        UndoCase{"UndoOfABitOperation",
+                 {"DEC", "12", "ENT", "10", "&", "UNDO"},
+                 {"10", "12", "0", "0"},
+                 "-I-",
+                 0},
+        UndoCase{"UndoOfNot",
+                 {"DEC", "5", "ENT", "~", "UNDO"},
+                 {"5", "5", "0", "0"},
+                 "--N",
                  0},
         UndoCase{"UndoOfTheModeSwitchRestoresTextsAndMode",
                  {"DEC", "10", "ENT", "HEX", "UNDO"},
@@ -692,18 +806,76 @@ TEST_F(CalcCoreTest, UnreadableUpperRegisterStopsTheSwitch) {
   EXPECT_FALSE(core.OverflowFlag());
 }
 
-TEST(ComputeTest, FaultsOnlyForZeroAndTheOneQuotient) {
+struct ComputeCase {
+  Operation operation;
+  std::int32_t y;
+  std::int32_t x;
+  bool exists;
+  std::int32_t result;  // when it exists
+};
+
+// The computations at the edges of their operands; a result that does not
+// exist leaves the output as it was.
+TEST(ComputeTest, EdgesOfEveryOperation) {
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-  std::int32_t r = 42;
-  EXPECT_FALSE(Compute('/', kMin, -1, r));
-  EXPECT_FALSE(Compute('/', 5, 0, r));
-  EXPECT_EQ(r, 42);
-  EXPECT_TRUE(Compute('/', kMin, 1, r));
-  EXPECT_EQ(r, kMin);
-  EXPECT_TRUE(Compute('*', kMin, -1, r));
-  EXPECT_EQ(r, kMin);
-  EXPECT_TRUE(Compute('-', 0, kMin, r));
-  EXPECT_EQ(r, kMin);
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  const ComputeCase cases[] = {
+      {Operation::kPlus, kMax, 1, true, kMin},
+      {Operation::kMinus, 0, kMin, true, kMin},
+      {Operation::kMultiply, kMin, -1, true, kMin},
+      {Operation::kDivide, kMin, -1, false, 0},
+      {Operation::kDivide, 5, 0, false, 0},
+      {Operation::kDivide, kMin, 1, true, kMin},
+      {Operation::kAnd, -1, kMin, true, kMin},
+      {Operation::kOr, kMin, kMax, true, -1},
+      {Operation::kXor, -1, kMax, true, kMin},
+      {Operation::kNot, kMax, 0, true, kMin},
+      {Operation::kNot, -1, 0, true, 0},
+      {Operation::kShiftLeft, -1, 0, true, -1},
+      {Operation::kShiftLeft, 3, 31, true, kMin},
+      {Operation::kShiftLeft, -1, 32, true, 0},
+      {Operation::kShiftLeft, 1, 40, true, 0},
+      {Operation::kShiftLeft, 1, kMax, true, 0},
+      {Operation::kShiftLeft, 1, -1, false, 0},
+      {Operation::kShiftLeft, 1, kMin, false, 0},
+      {Operation::kShiftRight, kMin, 0, true, kMin},
+      {Operation::kShiftRight, kMin, 31, true, -1},
+      {Operation::kShiftRight, kMax, 31, true, 0},
+      {Operation::kShiftRight, kMax, 30, true, 1},
+      {Operation::kShiftRight, -1, 32, true, -1},
+      {Operation::kShiftRight, kMin, 40, true, -1},
+      {Operation::kShiftRight, kMax, 32, true, 0},
+      {Operation::kShiftRight, 8, -1, false, 0},
+      {Operation::kRemainder, 17, 5, true, 2},
+      {Operation::kRemainder, -17, 5, true, -2},
+      {Operation::kRemainder, 17, -5, true, 2},
+      {Operation::kRemainder, kMin, -1, true, 0},
+      {Operation::kRemainder, kMin, kMax, true, -1},
+      {Operation::kRemainder, 5, 0, false, 0},
+  };
+  for (const ComputeCase& c : cases) {
+    std::int32_t r = 42;
+    const bool exists = Compute(c.operation, c.y, c.x, r);
+    EXPECT_EQ(exists, c.exists)
+        << RowOf(c.operation).key << " " << c.y << " " << c.x;
+    EXPECT_EQ(r, c.exists ? c.result : 42)
+        << RowOf(c.operation).key << " " << c.y << " " << c.x;
+  }
+}
+
+// Each key and each menu text belongs to one operation; the keypad's four
+// have no menu item of their own.
+TEST(OperationsTest, KeysLeadToTheirRows) {
+  for (const OperationRow& row : Operations()) {
+    ASSERT_EQ(RowOfKey(static_cast<unsigned char>(row.key)), &row) << row.key;
+    EXPECT_EQ(&RowOf(row.operation), &row) << row.key;
+    EXPECT_EQ(row.menu_text.empty(),
+              std::string_view("+-*/").find(row.key) != std::string_view::npos)
+        << row.key;
+  }
+  for (const char32_t other : {U'0', U'a', U'=', U'\r', U'!', U'\x2212'}) {
+    EXPECT_EQ(RowOfKey(other), nullptr);
+  }
 }
 
 }  // namespace

@@ -191,6 +191,15 @@ TEST_F(CalcWindowTest, KeyboardTable) {
       {false, "0a\r", "A A 0 0"},
       {false, "fF\r1+", "100 0 0 0"},
       {false, "g", "0 0 0 0"},
+      {false, "FF\r3C&", "3C 0 0 0"},
+      {false, "F0\rF|", "FF 0 0 0"},
+      {false, "FF\rF0F^", "FF0 0 0 0"},
+      {false, "0~", "FFFFFFFF 0 0 0"},
+      {true, "5\r~7", "7 -6 5 0"},  // NOT is a result: the next one lifts
+      {true, "1\r31<", "-2147483648 0 0 0"},
+      {true, "64\r2>", "16 0 0 0"},
+      {true, "17\r5%", "2 0 0 0"},
+      {true, "7\r0%5", "05 7 0 0"},  // by zero: nothing, typing goes on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -296,6 +305,38 @@ TEST_F(CalcWindowTest, ArrowsMoveThroughControlsAndDisplays) {
   Button("ButtonClr")->setFocus();
   Key(Qt::Key_Left);
   EXPECT_EQ(Focused(), "RadioGroup1Dec");
+}
+
+TEST_F(CalcWindowTest, TheModeSelectorsFocusFollowsTheSelection) {
+  // However the mode changes while an item has the focus, the focus moves
+  // to the checked item, so that every arrow key switches the mode.
+  Type("f");
+  SelectDec();
+  ASSERT_EQ(Focused(), "RadioGroup1Dec");
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* checked;
+  };
+  const Step steps[] = {
+      {Qt::Key_F5, Qt::NoModifier, "RadioGroup1Hex"},
+      {Qt::Key_Up, Qt::NoModifier, "RadioGroup1Dec"},
+      {Qt::Key_F5, Qt::NoModifier, "RadioGroup1Hex"},
+      {Qt::Key_F6, Qt::NoModifier, "RadioGroup1Dec"},
+      {Qt::Key_Down, Qt::NoModifier, "RadioGroup1Hex"},
+      {Qt::Key_Z, Qt::ControlModifier, "RadioGroup1Dec"},
+      {Qt::Key_Down, Qt::NoModifier, "RadioGroup1Hex"},
+      {Qt::Key_Z, Qt::ControlModifier, "RadioGroup1Dec"},
+      {Qt::Key_Y, Qt::ControlModifier, "RadioGroup1Hex"},
+      {Qt::Key_Up, Qt::NoModifier, "RadioGroup1Dec"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.key | step.mods).toString().toStdString());
+    Key(step.key, step.mods);
+    EXPECT_TRUE(Radio(step.checked)->isChecked());
+    EXPECT_EQ(Focused(), step.checked);
+  }
+  EXPECT_EQ(Display("X")->Text(), "15");
 }
 
 TEST_F(CalcWindowTest, OverflowLocksTheKeyboardUntilClear) {
@@ -503,11 +544,14 @@ TEST_F(CalcWindowTest, FunctionKeysChooseTheModeAndChangeTheSign) {
   EXPECT_TRUE(Radio("RadioGroup1Hex")->isChecked());
   EXPECT_TRUE(Button("ButtonA")->isEnabled());
   EXPECT_EQ(Stack(), "32 FFFFFFCE 1F 0");
+  // The negation is a result: the next number goes above it.
+  Type("7");
+  EXPECT_EQ(Stack(), "7 32 FFFFFFCE 1F");
   // In Overflow the mode keys switch as the selector does; F9 does nothing.
   Type("123456789\r");
   Key(Qt::Key_F9);
   Key(Qt::Key_F6);
-  EXPECT_EQ(Stack(), "Overflow -50 31 0");  // typed over X after ENT
+  EXPECT_EQ(Stack(), "Overflow 50 -50 31");
   EXPECT_TRUE(Radio("RadioGroup1Dec")->isChecked());
 }
 
@@ -528,6 +572,11 @@ TEST_F(CalcWindowTest, CharactersTypedWithAltGrCount) {
   press(Qt::Key_B, Qt::AltModifier, "b");
   press(Qt::Key_B, Qt::ControlModifier, "b");
   EXPECT_EQ(Stack(), "1 2A 0 0");
+  // On a German layout "|" and "~" come with AltGr.
+  press(Qt::Key_Bar, Qt::ControlModifier | Qt::AltModifier, "|");
+  EXPECT_EQ(Stack(), "2B 0 0 0");
+  press(Qt::Key_AsciiTilde, Qt::ControlModifier | Qt::AltModifier, "~");
+  EXPECT_EQ(Stack(), "FFFFFFD4 0 0 0");
 }
 
 TEST_F(CalcWindowTest, F10OpensTheMenuBar) {
@@ -575,11 +624,11 @@ TEST_F(CalcWindowTest, UndoAndRedoKeys) {
 }
 
 TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
-  const auto open_menu = [this]() -> QMenu* {
-    RegisterDisplay* x = Display("X");
+  const auto open_menu = [this](const char* name) -> QMenu* {
+    RegisterDisplay* display = Display(name);
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            x->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(x, &event);
+                            display->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(display, &event);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   };
   const auto item = [](QMenu* menu, const QString& text) -> QAction* {
@@ -588,21 +637,32 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
     }
     return nullptr;
   };
-  QMenu* menu = open_menu();
+  const auto texts = [](const QMenu* menu) {
+    QStringList t;
+    for (const QAction* a : menu->actions()) {
+      t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return t.join(" | ");
+  };
+  QMenu* menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
-  QStringList texts;
-  for (const QAction* a : menu->actions()) {
-    texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-  }
-  EXPECT_EQ(texts.join(" | "),
+  EXPECT_EQ(texts(menu),
             QStringLiteral("元に戻す(&U)\tCtrl+Z | やり直す(&R)\tCtrl+Y | - | "
                            "コピー(&C)\tCtrl+C | 貼り付け(&P)\tCtrl+V | - | "
-                           "すべてを選択\tCtrl+A | - | 符号を反転(&N)\tF9"));
+                           "すべてを選択\tCtrl+A | - | 符号を反転(&N)\tF9 | "
+                           "ビット演算(&B)"));
+  QMenu* bits = item(menu, "ビット演算")->menu();
+  ASSERT_NE(bits, nullptr);
+  EXPECT_EQ(texts(bits),
+            QStringLiteral("論理積 AND\t&& | 論理和 OR\t| | "
+                           "排他的論理和 XOR\t^ | 否定 NOT\t~ | 左シフト\t< | "
+                           "右シフト\t> | 剰余\t%"));
   EXPECT_FALSE(item(menu, "元に戻す")->isEnabled());  // nothing yet
+  EXPECT_TRUE(item(menu, "コピー")->isEnabled());     // X, nothing selected
   menu->close();
 
   Type("7");
-  menu = open_menu();
+  menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(item(menu, "元に戻す")->isEnabled());
   item(menu, "符号を反転")->trigger();
@@ -610,17 +670,47 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
   EXPECT_EQ(Display("X")->Text(), "FFFFFFF9");
 
   QGuiApplication::clipboard()->setText("2a");
-  menu = open_menu();
+  menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
   item(menu, "貼り付け")->trigger();
   menu->close();
   EXPECT_EQ(Stack(), "2a FFFFFFF9 0 0");
 
-  menu = open_menu();
+  menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
-  item(menu, "元に戻す")->trigger();
+  item(item(menu, "ビット演算")->menu(), "論理積")->trigger();
   menu->close();
-  EXPECT_EQ(Stack(), "FFFFFFF9 0 0 0");
+  EXPECT_EQ(Stack(), "28 0 0 0");  // FFFFFFF9 AND 2A
+
+  menu = open_menu("X");
+  ASSERT_NE(menu, nullptr);
+  item(menu, "元に戻す")->trigger();  // the operation was one step
+  menu->close();
+  EXPECT_EQ(Stack(), "2a FFFFFFF9 0 0");
+
+  // Y, Z and T offer what concerns them: copying their own text.
+  QGuiApplication::clipboard()->setText("before");
+  menu = open_menu("Y");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(texts(menu),
+            QStringLiteral("元に戻す(&U)\tCtrl+Z | やり直す(&R)\tCtrl+Y | - | "
+                           "コピー(&C)\tCtrl+C | - | すべてを選択\tCtrl+A"));
+  item(menu, "コピー")->trigger();
+  menu->close();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "FFFFFFF9");
+
+  // In Overflow the operations are greyed out; copy still works.
+  Type("123456789\r");
+  menu = open_menu("X");
+  ASSERT_NE(menu, nullptr);
+  for (const QAction* a : item(menu, "ビット演算")->menu()->actions()) {
+    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  }
+  EXPECT_FALSE(item(menu, "符号を反転")->isEnabled());
+  EXPECT_FALSE(item(menu, "貼り付け")->isEnabled());
+  item(menu, "コピー")->trigger();
+  menu->close();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Overflow");
 }
 
 TEST_F(CalcWindowTest, CopyTakesXAsItShows) {

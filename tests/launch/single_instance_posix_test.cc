@@ -152,15 +152,69 @@ TEST_F(SingleInstanceTest, AFolderOfAnotherUserIsNeverUsed) {
   EXPECT_NE(why_.find(fallback_), std::string::npos) << why_;
 }
 
-TEST_F(SingleInstanceTest, ALockFileThatIsALinkIsNotFollowed) {
+TEST_F(SingleInstanceTest, ALockInTheHomeThatCannotBeTakenGivesWayToTmp) {
+  // Something other than a file of ours at the lock's name: never followed
+  // or touched, and the lock is taken in the fallback folder instead.
   const std::string elsewhere = folder_.File("elsewhere");
   ScratchFolder::WriteFile(elsewhere, "keep");
+  struct Case {
+    const char* what;
+    void (*spoil)(const std::string& lock, const std::string& elsewhere);
+  };
+  const Case cases[] = {
+      {"a link to a file of ours",
+       [](const std::string& lock, const std::string& target) {
+         ASSERT_EQ(symlink(target.c_str(), lock.c_str()), 0);
+       }},
+      {"a dangling link",
+       [](const std::string& lock, const std::string& target) {
+         ASSERT_EQ(symlink((target + ".gone").c_str(), lock.c_str()), 0);
+       }},
+      {"a folder",
+       [](const std::string& lock, const std::string&) {
+         ASSERT_EQ(mkdir(lock.c_str(), 0700), 0);
+       }},
+      {"a FIFO",
+       [](const std::string& lock, const std::string&) {
+         ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+       }},
+  };
   ASSERT_EQ(InstanceLockFolder(places_), in_home_);
-  ASSERT_EQ(symlink(elsewhere.c_str(), (in_home_ + "/Kelmarithe.lock").c_str()),
-            0);
-  EXPECT_EQ(Acquire(), InstanceLock::kUnavailable);
-  EXPECT_FALSE(why_.empty());
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "Case" + std::to_string(++n);
+    c.spoil(in_home_ + "/" + name + ".lock", elsewhere);
+    EXPECT_EQ(Acquire(name), InstanceLock::kAcquired) << why_;
+    EXPECT_EQ(access((fallback_ + "/" + name + ".lock").c_str(), F_OK), 0);
+    EXPECT_EQ(Acquire(name), InstanceLock::kHeldElsewhere);
+  }
   EXPECT_EQ(ScratchFolder::ReadFile(elsewhere), "keep");
+}
+
+TEST_F(SingleInstanceTest, AReadOnlyHomeStillFindsTheCopyThatHoldsItsLock) {
+  // A home that takes no new files: a new lock goes to the fallback folder,
+  // while a lock file already there still locks, so that a copy holding it
+  // is found and no second copy starts.
+  ScratchFolder home;
+  ASSERT_TRUE(home.Ok());
+  places_.home = home.Path();
+  const std::string in_home = home.Path() + "/.local/state/tallyvane";
+  ASSERT_EQ(InstanceLockFolder(places_), in_home);
+  ScratchFolder::WriteFile(in_home + "/Held.lock", "");
+  // An ordinary user's own folder refuses by its mode; root's by a
+  // read-only mount.
+  ASSERT_EQ(chmod(in_home.c_str(), 0500), 0);
+  const bool read_only = home.MakeReadOnly();
+  if (read_only) {
+    EXPECT_EQ(Acquire(), InstanceLock::kAcquired) << why_;
+    EXPECT_EQ(access((fallback_ + "/Kelmarithe.lock").c_str(), F_OK), 0);
+    EXPECT_EQ(Acquire("Held"), InstanceLock::kAcquired) << why_;
+    EXPECT_NE(access((fallback_ + "/Held.lock").c_str(), F_OK), 0);
+    EXPECT_EQ(Acquire("Held"), InstanceLock::kHeldElsewhere);
+  }
+  chmod(in_home.c_str(), 0700);
+  if (!read_only) GTEST_SKIP() << "no read-only folder here";
 }
 
 }  // namespace

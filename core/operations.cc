@@ -1,0 +1,128 @@
+#include "core/operations.h"
+
+#include <array>
+#include <cstddef>
+#include <limits>
+
+namespace tallyvane {
+
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kBits = 32;
+
+constexpr std::uint32_t Bits(std::int32_t v) {
+  return static_cast<std::uint32_t>(v);
+}
+// Two's complement back from a bit pattern (defined since C++20).
+constexpr std::int32_t Value(std::uint32_t bits) {
+  return static_cast<std::int32_t>(bits);
+}
+
+bool Plus(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  r = Value(Bits(y) + Bits(x));
+  return true;
+}
+bool Minus(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  r = Value(Bits(y) - Bits(x));
+  return true;
+}
+bool Multiply(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  r = Value(Bits(y) * Bits(x));  // the low 32 bits of the product
+  return true;
+}
+bool Divide(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  if (x == 0) return false;
+  if (y == kMin && x == -1) return false;  // 2147483648 does not fit
+  r = y / x;                               // truncates toward zero
+  return true;
+}
+bool And(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  r = Value(Bits(y) & Bits(x));
+  return true;
+}
+bool Or(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  r = Value(Bits(y) | Bits(x));
+  return true;
+}
+bool Xor(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  r = Value(Bits(y) ^ Bits(x));
+  return true;
+}
+bool Not(std::int32_t y, std::int32_t /*x*/, std::int32_t& r) {
+  r = Value(~Bits(y));
+  return true;
+}
+// A count below 0 has no meaning; 32 and more shift every bit out.
+bool ShiftLeft(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  if (x < 0) return false;
+  r = x >= kBits ? 0 : Value(Bits(y) << x);
+  return true;
+}
+// Arithmetic: the sign bit comes in from the left.
+bool ShiftRight(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  if (x < 0) return false;
+  const bool negative = y < 0;
+  if (x >= kBits) {
+    r = negative ? -1 : 0;
+  } else {
+    r = negative ? Value(~(~Bits(y) >> x)) : Value(Bits(y) >> x);
+  }
+  return true;
+}
+// With the sign of Y, as the quotient truncates toward zero.
+bool Remainder(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  if (x == 0) return false;
+  r = x == -1 ? 0 : y % x;  // kMin % -1 would trap; every y % -1 is 0
+  return true;
+}
+
+constexpr std::array kRows{
+    OperationRow{Operation::kPlus, '+', "", false, ZeroDivisor::kComputes,
+                 Plus},
+    OperationRow{Operation::kMinus, '-', "", false, ZeroDivisor::kComputes,
+                 Minus},
+    OperationRow{Operation::kMultiply, '*', "", false, ZeroDivisor::kComputes,
+                 Multiply},
+    OperationRow{Operation::kDivide, '/', "", false,
+                 ZeroDivisor::kReportedFirst, Divide},
+    OperationRow{Operation::kAnd, '&', "論理積 AND", false,
+                 ZeroDivisor::kComputes, And},
+    OperationRow{Operation::kOr, '|', "論理和 OR", false,
+                 ZeroDivisor::kComputes, Or},
+    OperationRow{Operation::kXor, '^', "排他的論理和 XOR", false,
+                 ZeroDivisor::kComputes, Xor},
+    OperationRow{Operation::kNot, '~', "否定 NOT", true, ZeroDivisor::kComputes,
+                 Not},
+    OperationRow{Operation::kShiftLeft, '<', "左シフト", false,
+                 ZeroDivisor::kComputes, ShiftLeft},
+    OperationRow{Operation::kShiftRight, '>', "右シフト", false,
+                 ZeroDivisor::kComputes, ShiftRight},
+    OperationRow{Operation::kRemainder, '%', "剰余", false,
+                 ZeroDivisor::kNothing, Remainder},
+};
+
+constexpr bool RowsFollowTheEnum() {
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (static_cast<std::size_t>(kRows[i].operation) != i) return false;
+  }
+  return true;
+}
+static_assert(RowsFollowTheEnum(), "RowOf indexes the rows by the enum");
+
+}  // namespace
+
+std::span<const OperationRow> Operations() { return kRows; }
+
+const OperationRow& RowOf(Operation operation) {
+  return kRows[static_cast<std::size_t>(operation)];
+}
+
+const OperationRow* RowOfKey(char32_t key) {
+  for (const OperationRow& row : kRows) {
+    if (static_cast<char32_t>(row.key) == key) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace tallyvane

@@ -1,0 +1,70 @@
+// The calculator's operations, one row each: the key that runs it, the text
+// of its menu item and its computation on 32-bit values.
+//
+// The key filter, the register displays' menu and the core all read the same
+// row, so a new operation is a new row here and nothing else. Every
+// computation is defined for every pair of values: wrap-around is done on
+// unsigned values, and shift counts and the one faulting quotient are
+// checked, never trapped.
+#ifndef TALLYVANE_CORE_OPERATIONS_H_
+#define TALLYVANE_CORE_OPERATIONS_H_
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tallyvane {
+
+enum class Operation {
+  kPlus,
+  kMinus,
+  kMultiply,
+  kDivide,
+  kAnd,
+  kOr,
+  kXor,
+  kNot,
+  kShiftLeft,
+  kShiftRight,
+  kRemainder,
+};
+
+// What an X that reads as zero does to a two-operand operation.
+enum class ZeroDivisor {
+  kComputes,       // nothing special: the computation takes it
+  kReportedFirst,  // the operation does nothing; an X that does not read
+                   // escapes as a ConvertError, before anything changes
+  kNothing,        // the operation does nothing; an X that does not read is
+                   // Overflow, as in every other operation
+};
+
+// Y op X (or op X alone); false when the result does not exist, which the
+// calculator shows as Overflow. `result` is then unchanged.
+using Computation = bool (*)(std::int32_t y, std::int32_t x,
+                             std::int32_t& result);
+
+struct OperationRow {
+  Operation operation;
+  char key;                    // the typed character that runs it
+  std::string_view menu_text;  // UTF-8; empty: only on the keypad
+  bool x_only;                 // takes X alone, not Y and X
+  ZeroDivisor zero_divisor;
+  Computation compute;
+};
+
+// Every operation in the order of the enum: the keypad's four, then the
+// bit operations and the remainder in the order their menu lists them.
+std::span<const OperationRow> Operations();
+const OperationRow& RowOf(Operation operation);
+// The row whose key is `key`, if any.
+const OperationRow* RowOfKey(char32_t key);
+
+// The computation of `operation`, as its row has it.
+inline bool Compute(Operation operation, std::int32_t y, std::int32_t x,
+                    std::int32_t& result) {
+  return RowOf(operation).compute(y, x, result);
+}
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_CORE_OPERATIONS_H_
