@@ -18,7 +18,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
   fonts-dejavu-core)
 TEST_PACKAGES=(xvfb openbox icewm xfwm4 fluxbox weston xwayland procps xdotool xclip wmctrl
   x11-utils imagemagick desktop-file-utils
-  appstream dbus at-spi2-core python3-pyatspi)
+  appstream dbus at-spi2-core python3-pyatspi clang-format)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev xclip)
 WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev
@@ -144,7 +144,8 @@ case "${1:-}" in
     ls dist/tallyvane_*_amd64.deb
     ;;
   *)
-    sed -n '2,13p' "$0"
+    # The comment block at the top, without its "#".
+    awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
     exit 2
     ;;
 esac

@@ -11,11 +11,12 @@ if dpkg-query -W tallyvane >/dev/null 2>&1; then
   echo "FAILED: tallyvane is installed already; remove it first"
   exit 1
 fi
-check "lintian reports no errors" bash -c \
-  "! lintian --suppress-tags no-manual-page '$DEB' 2>/dev/null | grep -q '^E:'"
+check "lintian reports no errors and no warnings" bash -c \
+  "! lintian '$DEB' 2>/dev/null | grep -q '^[EW]:'"
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
   "$DEB" >"$WORK/apt-install.log" 2>&1
 check "apt-get installs the package" dpkg-query -W tallyvane
+check "with its manual page" test -s /usr/share/man/man1/tallyvane.1.gz
 
 start_x
 export XDG_CONFIG_HOME=$WORK/config

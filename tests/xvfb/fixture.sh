@@ -13,25 +13,50 @@
 # share something no namespace can part (the unprivileged user's lock).
 #
 # The instance lock lives in ~/.local/state/tallyvane (the home from the
-# password database), the same for every copy of the user's: as root, each
-# test gets a private folder there of its own, so tests can run side by side
-# and beside a calculator that is already open. It also gets a process namespace of its
-# own: when the script ends, everything it started ends with it (session
-# buses and the services they start would otherwise outlive it).
-if [ "$(id -u)" -eq 0 ] && [ -z "${TV_PRIVATE_RUN_USER:-}" ] &&
-  command -v unshare >/dev/null; then
-  export TV_PRIVATE_RUN_USER=1
-  exec unshare --mount --propagation private --pid --fork --kill-child \
-    --mount-proc bash "$0" "$@"
+# password database), the same for every copy of the user's: each test gets
+# a private folder there of its own, so tests can run side by side and
+# beside a calculator that is already open. It also gets a process
+# namespace of its own: when the script ends, everything it started ends
+# with it (session buses and the services they start would otherwise
+# outlive it). Root makes both directly. An ordinary user makes them in a
+# user namespace of their own, as its root, then goes on as themselves in
+# a namespace inside it, so that the program and the checks run under the
+# user's own id.
+if [ -z "${TV_PRIVATE_RUN_USER:-}" ] && command -v unshare >/dev/null; then
+  if [ "$(id -u)" -eq 0 ]; then
+    export TV_PRIVATE_RUN_USER=1
+    exec unshare --mount --propagation private --pid --fork --kill-child \
+      --mount-proc bash "$0" "$@"
+  elif unshare --user --map-root-user true 2>/dev/null; then
+    export TV_PRIVATE_RUN_USER=1 TV_RUN_UID=$(id -u) TV_RUN_GID=$(id -g)
+    exec unshare --user --map-root-user --mount --propagation private \
+      --pid --fork --kill-child --mount-proc bash "$0" "$@"
+  fi
 fi
-if [ -n "${TV_PRIVATE_RUN_USER:-}" ]; then
-  tv_lock_folder="$(getent passwd 0 | cut -d: -f6)/.local/state/tallyvane"
-  mkdir -p -m 700 "$tv_lock_folder"
+if [ -n "${TV_PRIVATE_RUN_USER:-}" ] && [ "$(id -u)" -eq 0 ]; then
+  tv_lock_folder="$(getent passwd "${TV_RUN_UID:-0}" | cut -d: -f6)/.local/state/tallyvane"
+  mkdir -p "$tv_lock_folder" && chmod 700 "$tv_lock_folder"
   mount -t tmpfs -o mode=700,size=1m tmpfs "$tv_lock_folder"
+  if [ -n "${TV_RUN_UID:-}" ]; then
+    # Back to the user's own id, with the private lock folder in place.
+    exec unshare --user --map-user="$TV_RUN_UID" --map-group="$TV_RUN_GID" \
+      bash "$0" "$@"
+  fi
   # Session buses and the services they start look for the runtime folder.
   mkdir -p /run/user
   mount -t tmpfs -o mode=755,size=16m tmpfs /run/user
   mkdir -m 700 /run/user/0
+fi
+
+if [ -z "${TV_PRIVATE_RUN_USER:-}" ] && [ "$(id -u)" -ne 0 ]; then
+  # No namespace to be had: the user's own lock is the tests' lock too.
+  tv_lock="$(getent passwd "$(id -u)" | cut -d: -f6)/.local/state/tallyvane/Kelmarithe.lock"
+  if [ -f "$tv_lock" ] && ! flock -n "$tv_lock" true 2>/dev/null; then
+    echo "skipped: a Tallyvane of yours is open and this system gives no" \
+      "user namespace to keep the test's lock apart from it; close it, or" \
+      "run the tests as root"
+    exit 77
+  fi
 fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
