@@ -23,8 +23,7 @@ export XDG_CONFIG_HOME=$WORK/config
 APP_PID=
 /usr/bin/tallyvane >"$WORK/app.log" 2>&1 &
 APP_PID=$!
-WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
-  head -n1)
+WIN=$(window_named '^Tallyvane$' 10)
 check "the installed program shows its window" test -n "$WIN"
 check "at the design position" equals "$(frame_corner "$WIN")" "205 110"
 import -window root "$ARTIFACTS/deb-calculator.png"
@@ -40,7 +39,7 @@ check "nothing written beside the program" test ! -e /usr/bin/tallyvane.ini
 unset XDG_CONFIG_HOME
 /usr/bin/tallyvane >"$WORK/app.log" 2>&1 &
 APP_PID=$!
-timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' >/dev/null
+window_named '^Tallyvane$' 10 >/dev/null
 kill -TERM "$APP_PID"
 wait_exit
 check "settings in ~/.config by default" test -s "$HOME/.config/tallyvane/tallyvane.ini"

@@ -222,8 +222,7 @@ APP_PID=
 start_app() {  # start_app FOLDER: starts it, waits for its window
   "$1/tallyvane" >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-  WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
-    head -n1)
+  WIN=$(window_named '^Tallyvane$' 10)
   [ -n "$WIN" ]
 }
 
@@ -293,6 +292,15 @@ other_window_named() {
     sleep 0.1
   done
 }
+
+# window_named PATTERN [WAIT]: the first visible window named PATTERN,
+# waiting up to WAIT seconds (5) for one. A window that goes away while it
+# is looked at only means another look (xdotool's --sync would end on the
+# X error).
+window_named() { other_window_named "$1" "" "${2:-5}"; }
+
+# no_window_named PATTERN: no visible window is named PATTERN.
+no_window_named() { [ -z "$(other_window_named "$1" "" 0)" ]; }
 
 # transient_for BOX WINDOW: BOX is WINDOW's transient (so the window manager
 # gives WINDOW the focus back when BOX closes).

@@ -159,8 +159,7 @@ if [ "$(id -u)" -eq 0 ]; then
   setpriv --reuid=65534 --regid=65534 --clear-groups \
     env HOME=/nonexistent "$NOBODY/tallyvane" >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-  WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
-    head -n1)
+  WIN=$(window_named '^Tallyvane$' 10)
   check "unprivileged: stored position read" equals \
     "$(frame_corner "$WIN" 2>/dev/null)" "70 60"
   kill -TERM "$APP_PID"

@@ -5,6 +5,17 @@
 # Usage: real_window_test.sh PROGRAM ARTIFACT_FOLDER
 source "$(dirname "$0")/fixture.sh"
 
+# centred WINDOW: its frame is centred on the 1024 x 768 screen.
+centred() {
+  local w h
+  read -r w h < <(frame_size "$1")
+  equals "$(frame_corner "$1")" "$((1024 / 2 - w / 2)) $((768 / 2 - h / 2))"
+}
+# no_other_window WINDOW: no visible window but WINDOW is named Tallyvane.
+no_other_window() { [ -z "$(other_window_named '^Tallyvane$' "$1" 0)" ]; }
+# moved_from WINDOW "X Y": its frame is no longer there.
+moved_from() { [ "$(frame_corner "$1")" != "$2" ]; }
+
 start_x
 APP=$WORK/app
 install_program "$APP"
@@ -42,15 +53,13 @@ done
 # A second copy ends at once with 0 and leaves the first alone.
 first_pid=$APP_PID
 active_before=$(xdotool getactivewindow 2>/dev/null)
-start=$(date +%s%N)
-"$APP/tallyvane" >/dev/null 2>&1
-second_rc=$?
-elapsed_ms=$((($(date +%s%N) - start) / 1000000))
-check "second copy exits 0" equals "$second_rc" 0
-check "second copy ends at once (${elapsed_ms} ms)" test "$elapsed_ms" -lt 2000
+# How fast it ends is the benchmark's to measure; here a limit only
+# catches a copy that hangs (timeout's 124).
+timeout 30 "$APP/tallyvane" >/dev/null 2>&1
+check "second copy exits 0, without hanging" equals "$?" 0
 check "first copy still runs" kill -0 "$first_pid"
 check "still one calculator window" equals \
-  "$(xdotool search --onlyvisible --name '^Tallyvane$' | wc -l)" 1
+  "$(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null | wc -l)" 1
 check "first window not disturbed" equals \
   "$(xdotool getactivewindow 2>/dev/null)" "$active_before"
 
@@ -59,15 +68,11 @@ timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
 xdotool key --clearmodifiers alt+h
 sleep 0.3
 xdotool key a
-ABOUT=$(timeout 5 xdotool search --sync --onlyvisible --name 'バージョン情報' |
-  head -n1)
+ABOUT=$(window_named 'バージョン情報' 5)
 check "About box shown" test -n "$ABOUT"
-sleep 0.3
 # Its frame is centred on the 1024 x 768 screen: half the screen less half
 # the frame, each way.
-read -r about_w about_h < <(frame_size "$ABOUT")
-check "About box frame centred on the screen" equals "$(frame_corner "$ABOUT")" \
-  "$((1024 / 2 - about_w / 2)) $((768 / 2 - about_h / 2))"
+check "About box frame centred on the screen" eventually centred "$ABOUT"
 check "not above while the About box is open" eventually not_above "$WIN"
 check "About box hangs on the calculator window" transient_for "$ABOUT" "$WIN"
 check "About box asks for move and close only" equals \
@@ -83,9 +88,7 @@ check "About box minimised comes back" is_viewable "$ABOUT"
 check "with the calculator it blocks" is_viewable "$WIN"
 timeout 5 xdotool windowactivate --sync "$ABOUT" 2>/dev/null
 xdotool key Return
-sleep 0.5
-check "About box closed by Enter" test -z \
-  "$(xdotool search --onlyvisible --name 'バージョン情報')"
+check "About box closed by Enter" eventually no_window_named 'バージョン情報'
 check "above again afterwards" eventually is_above "$WIN"
 # The focus is back on the calculator: typed digits land in X (read back
 # through the clipboard, as Ctrl+C copies X).
@@ -101,15 +104,11 @@ check "not above while the error box is open" eventually not_above "$WIN"
 check "error box hangs on the calculator window" transient_for "$BOX" "$WIN"
 check "error box asks for move and close only" equals \
   "$(motif_hints "$BOX")" "0x24 0x1a"
-sleep 0.3
 # Centred on the screen, as the system centres its message box.
-read -r box_w box_h < <(frame_size "$BOX")
-check "error box frame centred on the screen" equals "$(frame_corner "$BOX")" \
-  "$((1024 / 2 - box_w / 2)) $((768 / 2 - box_h / 2))"
+check "error box frame centred on the screen" eventually centred "$BOX"
 import -window root "$ARTIFACTS/divisor-error.png"
 xdotool key Return
-sleep 0.5
-check "error box closed by Enter" test -z "$(other_window_named '^Tallyvane$' "$WIN" 0)"
+check "error box closed by Enter" eventually no_other_window "$WIN"
 check "above again after the error box" eventually is_above "$WIN"
 xdotool key 0
 check "typing goes on after the error box" equals "$(copied_x)" 1234567890
@@ -137,7 +136,7 @@ done
 # Moved by the user: the new place is stored.
 start_app "$APP"
 xdotool windowmove "$WIN" 150 120
-sleep 0.5
+eventually moved_from "$WIN" "400 300"
 corner=$(frame_corner "$WIN")
 kill -HUP "$APP_PID"
 wait_exit
@@ -180,8 +179,7 @@ if [ "$(id -u)" -eq 0 ]; then
   read_only_program_folder "$RO" '[Form]\nTop=50\n'
   start_app "$RO"
   kill -TERM "$APP_PID"
-  BOX=$(timeout 5 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
-    head -n1)
+  BOX=$(window_named '^Tallyvane$' 5)
   check "error box shown for the refused write" test -n "$BOX"
   sleep 0.3
   import -window root "$ARTIFACTS/write-error.png"

@@ -15,8 +15,7 @@ LOCK="$(getent passwd 0 | cut -d: -f6)/.local/state/tallyvane/Kelmarithe.lock"
 
 # Waits for the program's window, then File > Exit; the exit code.
 window_then_exit() {
-  WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
-    head -n1)
+  WIN=$(window_named '^Tallyvane$' 10)
   [ -n "$WIN" ] || return 99
   exit_from_menu "$WIN"
 }
@@ -62,8 +61,7 @@ printf '[Form]\nTop=300\nLeft=400\n' >"$INI"
 "$APP/tallyvane" -platform offscreen -qwindowtitle Evil \
   -qwindowgeometry 100x100+600+500 -display :4711 >/dev/null 2>&1 &
 APP_PID=$!
-WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
-  head -n1)
+WIN=$(window_named '^Tallyvane$' 10)
 check "toolkit options: a window on this display, its own title" test -n "$WIN"
 check "toolkit options: at the stored place" equals "$(frame_corner "$WIN")" \
   "400 300"
@@ -101,8 +99,7 @@ wait_exit
 printf '[Form]\nTop=300\nLeft=400\n' >"$INI"
 prlimit --fsize=0 "$APP/tallyvane" >/dev/null 2>&1 &
 APP_PID=$!
-WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
-  head -n1)
+WIN=$(window_named '^Tallyvane$' 10)
 kill -TERM "$APP_PID"
 BOX=$(other_window_named '^Tallyvane$' "$WIN")
 check "file size limit: the refused write reported" test -n "$BOX"
@@ -120,8 +117,7 @@ rm -f "$INI"
 mkdir "$WORK/cwd"
 (cd "$WORK/cwd" && exec "$APP/tallyvane") >/dev/null 2>&1 &
 APP_PID=$!
-WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
-  head -n1)
+WIN=$(window_named '^Tallyvane$' 10)
 cp "$APP/tallyvane" "$APP/tallyvane.new"
 mv "$APP/tallyvane.new" "$APP/tallyvane"
 exit_from_menu "$WIN" >/dev/null
@@ -192,8 +188,7 @@ if [ "$(id -u)" -eq 0 ]; then
   if [ "$(stat -c %u "$taken")" != 65534 ]; then
     as_nobody >"$WORK/app.log" 2>&1 &
     APP_PID=$!
-    WIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallyvane$' |
-      head -n1)
+    WIN=$(window_named '^Tallyvane$' 10)
     check "lock name taken by another user: still runs" test -n "$WIN"
     as_nobody >/dev/null 2>&1
     check "lock name taken: a second copy ends at once with 0" equals "$?" 0
