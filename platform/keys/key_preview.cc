@@ -1,6 +1,7 @@
 #include "platform/keys/key_preview.h"
 
 #include <QKeyEvent>
+#include <utility>
 
 namespace tallyvane {
 
@@ -16,6 +17,48 @@ std::optional<QChar> TypedCharacter(const QKeyEvent& key) {
   const QString text = key.text();
   if (text.size() != 1 || !text[0].isPrint()) return std::nullopt;
   return text[0];
+}
+
+namespace {
+
+// The accent a dead key types on its own, or a null character.
+QChar SpacingAccent(int key) {
+  switch (key) {
+    case Qt::Key_Dead_Circumflex:
+      return QLatin1Char('^');
+    case Qt::Key_Dead_Tilde:
+      return QLatin1Char('~');
+    case Qt::Key_Dead_Grave:
+      return QLatin1Char('`');
+    case Qt::Key_Dead_Acute:
+      return QChar(0x00B4);
+    case Qt::Key_Dead_Diaeresis:
+      return QChar(0x00A8);
+    default:
+      return QChar();
+  }
+}
+
+}  // namespace
+
+std::optional<QChar> DeadKeys::Compose(const QKeyEvent& key) {
+  if (key.type() != QEvent::KeyPress) return std::nullopt;
+  const QChar accent =
+      key.text().isEmpty() ? SpacingAccent(key.key()) : QChar();
+  const QChar pending = std::exchange(pending_, QChar());
+  const int pending_key = std::exchange(pending_key_, 0);
+  if (!pending.isNull()) {
+    if (key.key() == pending_key && !accent.isNull()) return pending;
+    if (key.text() == QLatin1String(" ") &&
+        (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      return pending;
+    }
+  }
+  if (!accent.isNull()) {
+    pending_ = accent;
+    pending_key_ = key.key();
+  }
+  return std::nullopt;
 }
 
 }  // namespace tallyvane

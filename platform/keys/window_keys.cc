@@ -25,6 +25,10 @@ WindowKeys::~WindowKeys() { qApp->removeEventFilter(this); }
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
   QKeyEvent* key = WindowKeyEvent(window_, watched, event);
   if (!key) return false;
+  if (const std::optional<QChar> composed = dead_keys_.Compose(*key)) {
+    handlers_.typed(*composed);
+    return true;  // this key was the dead key's second half
+  }
   if (const std::optional<EditKey> edit = EditKeyOf(*key)) {
     if (key->type() == QEvent::ShortcutOverride) {
       // Ours, not a shortcut's: let it arrive as a key press.

@@ -4,8 +4,9 @@
 //
 //   1. the edit keys (copy, paste, Backspace, undo, redo, F5, F6, F9),
 //      wherever the focus is;
-//   2. typed characters, as the window's key preview sees them; the
-//      handler says whether it consumes one;
+//   2. typed characters, as the window's key preview sees them (a dead
+//      key and Space typing its accent among them); the handler says
+//      whether it consumes one;
 //   3. the dialog keys (Tab, arrows, Enter, Escape) over the window's
 //      controls in tab order.
 //
@@ -19,6 +20,7 @@
 
 #include "platform/keys/dialog_keys.h"
 #include "platform/keys/edit_keys.h"
+#include "platform/keys/key_preview.h"
 
 class QWidget;
 
@@ -45,6 +47,7 @@ class WindowKeys : public QObject {
  private:
   QWidget* window_;
   Handlers handlers_;
+  DeadKeys dead_keys_;
   DialogKeys dialog_keys_;
 };
 

@@ -579,6 +579,34 @@ TEST_F(CalcWindowTest, CharactersTypedWithAltGrCount) {
   EXPECT_EQ(Stack(), "FFFFFFD4 0 0 0");
 }
 
+TEST_F(CalcWindowTest, ADeadKeyAndSpaceTypeTheAccentAlone) {
+  // "^" on a German keyboard is a dead key: with Space, or pressed twice,
+  // it types "^" (XOR); the Space clicks no button.
+  QWidget* target = KeyTarget();
+  const auto key = [target](QEvent::Type type, int code, const QString& text) {
+    QKeyEvent event(type, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &event);
+  };
+  const auto dead = [&](int code) {
+    key(QEvent::KeyPress, code, QString());
+    key(QEvent::KeyRelease, code, QString());
+  };
+  Type("ff\r3c");
+  dead(Qt::Key_Dead_Circumflex);
+  key(QEvent::KeyPress, Qt::Key_Space, " ");
+  key(QEvent::KeyRelease, Qt::Key_Space, " ");
+  EXPECT_EQ(Stack(), "C3 0 0 0");
+  Type("5");
+  dead(Qt::Key_Dead_Tilde);
+  dead(Qt::Key_Dead_Tilde);
+  EXPECT_EQ(Stack(), "FFFFFFFA C3 0 0");
+  // Followed by anything else, the dead key types nothing of its own.
+  dead(Qt::Key_Dead_Circumflex);
+  Type("1");
+  EXPECT_EQ(Stack(), "1 FFFFFFFA C3 0");
+  EXPECT_EQ(Focused(), "ButtonEnt");
+}
+
 TEST_F(CalcWindowTest, F10OpensTheMenuBar) {
   Key(Qt::Key_F10);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

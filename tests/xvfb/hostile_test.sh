@@ -55,11 +55,21 @@ for kind in fifo folder devzero; do
 done
 rm -rf "$INI"
 
-# A big file (15 MiB of blank lines) is read whole and written back with
-# our keys; beyond the limit it counts as unreadable and is left alone.
+# A big file (15 MiB, just under the limit) is read whole and written back
+# with our keys; beyond the limit it counts as unreadable and is left alone.
+# Blank lines make the most lines of that size; a sanitizer build, many
+# times slower a line, gets the same size in lines of 1 KiB of comment.
+sanitized=no
+ldd "$APP/tallyvane" | grep -qE 'lib(a|ub|t)san' && sanitized=yes
 {
   printf '[Form]\nTop=300\nLeft=400\n'
-  head -c $((15 * 1024 * 1024)) /dev/zero | tr '\0' '\n'
+  if [ "$sanitized" = yes ]; then
+    for _ in $(seq 15); do
+      for _ in $(seq 1024); do printf ';%01022d\n' 0; done
+    done
+  else
+    head -c $((15 * 1024 * 1024)) /dev/zero | tr '\0' '\n'
+  fi
 } >"$INI"
 start_app "$APP"
 check "big file: stored position used" equals "$(frame_corner "$WIN")" "400 300"
@@ -81,7 +91,7 @@ rm -f "$INI"
 # stored settings that were not read yet. (A sanitizer build's runtime
 # starts up before any code of the program can run, so there the first
 # moments are the runtime's: checked in the plain builds only.)
-if ldd "$APP/tallyvane" | grep -qE 'lib(a|ub|t)san'; then
+if [ "$sanitized" = yes ]; then
   echo "skipped: early SIGTERM (sanitizer build)"
 else
   printf '[Form]\nTop=321\nLeft=123\nMode=0\n' >"$INI"
