@@ -73,6 +73,9 @@ export XDG_RUNTIME_DIR=$WORK/runtime HOME=$WORK/home
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Window titles are Japanese: xdotool and the checks match them as UTF-8
+# whatever locale the user runs in.
+export LC_ALL=C.UTF-8
 failures=0
 MOUNTS=()
 
