@@ -58,12 +58,14 @@ rm -rf "$INI"
 # A big file (15 MiB, just under the limit) is read whole and written back
 # with our keys; beyond the limit it counts as unreadable and is left alone.
 # Blank lines make the most lines of that size; a sanitizer build, many
-# times slower a line, gets the same size in lines of 1 KiB of comment.
+# times slower a line, gets the same size in lines of 1 KiB of comment, in
+# a section of their own.
 sanitized=no
 ldd "$APP/tallyvane" | grep -qE 'lib(a|ub|t)san' && sanitized=yes
 {
   printf '[Form]\nTop=300\nLeft=400\n'
   if [ "$sanitized" = yes ]; then
+    printf '[Filler]\n'
     for _ in $(seq 15); do
       for _ in $(seq 1024); do printf ';%01022d\n' 0; done
     done
