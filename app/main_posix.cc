@@ -13,6 +13,11 @@
 
 namespace {
 
+// Runs from .preinit_array: the first code of the program itself, before
+// any library's constructor and before main. From here on a log-out signal
+// ends the process with 0 instead of killing it, and a closed standard
+// stream is /dev/null before a library's first open could take its number
+// (and a later message land in that file).
 void PrepareFirst() {
   tallyvane::PrepareProcess();
   tallyvane::CatchShutdownSignalsEarly();
