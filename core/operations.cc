@@ -1,5 +1,6 @@
 #include "core/operations.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -119,10 +120,10 @@ const OperationRow& RowOf(Operation operation) {
 }
 
 const OperationRow* RowOfKey(char32_t key) {
-  for (const OperationRow& row : kRows) {
-    if (static_cast<char32_t>(row.key) == key) return &row;
-  }
-  return nullptr;
+  const auto* row = std::ranges::find_if(kRows, [key](const OperationRow& r) {
+    return static_cast<char32_t>(r.key) == key;
+  });
+  return row == kRows.end() ? nullptr : row;
 }
 
 }  // namespace tallyvane
