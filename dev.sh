@@ -24,7 +24,7 @@ BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev xclip)
 WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine64 fonts-wine
   zip unzip qt6-translations-l10n
-  xvfb openbox procps xdotool x11-utils x11-xkb-utils xclip imagemagick
+  xvfb openbox procps xdotool x11-utils xclip imagemagick
   fonts-ipafont-gothic)
 DEB_PACKAGES=(dpkg-dev file lintian)
 VERSION=$(sed -n 's/^project(Tallyvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
