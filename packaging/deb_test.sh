@@ -16,7 +16,9 @@ check "lintian reports no errors and no warnings" bash -c \
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
   "$DEB" >"$WORK/apt-install.log" 2>&1
 check "apt-get installs the package" dpkg-query -W tallyvane
-check "with its manual page" test -s /usr/share/man/man1/tallyvane.1.gz
+# (In the package, as some systems keep manual pages from being unpacked.)
+check "with its manual page" bash -c \
+  "dpkg-deb -c '$DEB' | grep -q ' ./usr/share/man/man1/tallyvane.1.gz$'"
 
 start_x
 export XDG_CONFIG_HOME=$WORK/config
