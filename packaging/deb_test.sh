@@ -18,7 +18,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
 check "apt-get installs the package" dpkg-query -W tallyvane
 # (In the package, as some systems keep manual pages from being unpacked.)
 check "with its manual page" bash -c \
-  "dpkg-deb -c '$DEB' | grep -q ' ./usr/share/man/man1/tallyvane.1.gz$'"
+  "dpkg-deb -c '$DEB' | grep ' ./usr/share/man/man1/tallyvane.1.gz$' >/dev/null"
 
 start_x
 export XDG_CONFIG_HOME=$WORK/config
