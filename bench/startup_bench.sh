@@ -121,6 +121,6 @@ awk -v a="$as" -v f="$fs" -v b="$bs" -v am="$am" -v fm="$fm" -v bm="$bm" \
   printf "key press to repaint %.2f ms median (goal at most 2 ms)\n", k
   printf "operation key to repaint %.2f ms median (goal at most 2 ms)\n", kn
   printf "key at 200,000 digits / at 20 digits %.2f (goal at most 2)\n", k200k / k20
-  printf "1 MB paste shown in %.1f ms (goal at most 100 ms)\n", mp
+  printf "1 MB paste shown in %.1f ms (goal at most 50 ms)\n", mp
   printf "second copy ends in %.1f ms (goal at most 50 ms)\n", sc
 }'
