@@ -35,8 +35,9 @@ if [ -z "${TV_PRIVATE_RUN_USER:-}" ] && command -v unshare >/dev/null; then
 fi
 if [ -n "${TV_PRIVATE_RUN_USER:-}" ] && [ "$(id -u)" -eq 0 ]; then
   tv_lock_folder="$(getent passwd "${TV_RUN_UID:-0}" | cut -d: -f6)/.local/state/tallyvane"
-  mkdir -p "$tv_lock_folder" && chmod 700 "$tv_lock_folder"
-  mount -t tmpfs -o mode=700,size=1m tmpfs "$tv_lock_folder"
+  mkdir -p "$tv_lock_folder" && chmod 700 "$tv_lock_folder" &&
+    mount -t tmpfs -o mode=700,size=1m tmpfs "$tv_lock_folder" &&
+    export TV_PRIVATE_LOCK=1
   if [ -n "${TV_RUN_UID:-}" ]; then
     # Back to the user's own id, with the private lock folder in place.
     exec unshare --user --map-user="$TV_RUN_UID" --map-group="$TV_RUN_GID" \
@@ -48,8 +49,9 @@ if [ -n "${TV_PRIVATE_RUN_USER:-}" ] && [ "$(id -u)" -eq 0 ]; then
   mkdir -m 700 /run/user/0
 fi
 
-if [ -z "${TV_PRIVATE_RUN_USER:-}" ] && [ "$(id -u)" -ne 0 ]; then
-  # No namespace to be had: the user's own lock is the tests' lock too.
+if [ -z "${TV_PRIVATE_LOCK:-}" ] && [ "$(id -u)" -ne 0 ]; then
+  # No private lock folder to be had: the user's own lock is the tests'
+  # lock too.
   tv_lock="$(getent passwd "$(id -u)" | cut -d: -f6)/.local/state/tallyvane/Kelmarithe.lock"
   if [ -f "$tv_lock" ] && ! flock -n "$tv_lock" true 2>/dev/null; then
     echo "skipped: a Tallyvane of yours is open and this system gives no" \
