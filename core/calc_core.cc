@@ -285,7 +285,8 @@ CalcState CalcCore::Capture() const {
 
 void CalcCore::Restore(const CalcState& state) {
   for (int r = 0; r < 4; ++r) {
-    view_.SetRegisterText(static_cast<Register>(r), state.registers[r].View());
+    view_.SetRegisterText(static_cast<Register>(r),
+                          state.registers[r].Joined());
   }
   texts_ = state.registers;
   overflow_ = state.overflow;

@@ -6,11 +6,11 @@
 //
 // Register texts can be very long (a number typed or pasted without end), and
 // typing changes X on every key. So that neither memory nor the time of a key
-// grows with the number of steps, a text is kept as a prefix of a shared
-// buffer: typing appends to the buffer that the steps before already share,
-// Backspace keeps it and shortens the prefix, and a register copied to
-// another shares its text. What the history holds is bounded besides by
-// kMaxBytes of text; the oldest steps go first when it would be more.
+// grows with the number of steps, the steps share their texts' characters:
+// typing appends to what the steps before already share, Backspace keeps it
+// and shortens the text, a digit after it adds only itself, and a register
+// copied to another shares its text. What the history holds is bounded besides
+// by kMaxBytes of text; the oldest steps go first when it would be more.
 #ifndef TALLYVANE_CORE_UNDO_HISTORY_H_
 #define TALLYVANE_CORE_UNDO_HISTORY_H_
 
@@ -25,40 +25,55 @@ namespace tallyvane {
 
 // An immutable text that shares its characters with other texts where it
 // can. Copies are cheap.
+//
+// A text is a chain of pieces: its last piece's characters follow the first
+// part of the text before it. Typing appends to the last piece in place
+// while no longer text of it is held; typing after Backspace (or after
+// Undo) starts a piece of its own with just the new characters, so that no
+// key copies the text it extends. A chain that grows long is joined into
+// one piece again.
 class SharedText {
  public:
   SharedText() = default;
-  explicit SharedText(std::string_view text)
-      : buffer_(std::make_shared<std::string>(text)), length_(text.size()) {}
+  explicit SharedText(std::string_view text);
 
-  std::string_view View() const {
-    return buffer_ ? std::string_view(*buffer_).substr(0, length_)
-                   : std::string_view();
-  }
   std::size_t size() const { return length_; }
+  // The text as one string.
+  std::string Joined() const;
 
-  // This text followed by `more`. Where nobody holds a longer text of the
-  // same buffer, the buffer grows in place (the texts that hold its
-  // beginning keep it), so that typing costs the same at any length.
+  // This text followed by `more`.
   SharedText Appended(std::string_view more) const;
-  // The first `length` characters of this text, sharing its buffer.
+  // The first `length` characters of this text, sharing its pieces.
   SharedText Truncated(std::size_t length) const;
 
-  // The buffer that holds the characters, for counting memory.
-  const std::string* Buffer() const { return buffer_.get(); }
+  // Calls `count(id, bytes)` for each piece the text stands on, so that
+  // memory shared by several texts can be counted once.
+  template <typename Count>
+  void ForEachPiece(Count&& count) const;
 
-  friend bool operator==(const SharedText& a, const SharedText& b) {
-    if (a.length_ != b.length_) return false;
-    return a.buffer_ == b.buffer_ || a.View() == b.View();
-  }
+  friend bool operator==(const SharedText& a, const SharedText& b);
 
  private:
-  SharedText(std::shared_ptr<std::string> buffer, std::size_t length)
-      : buffer_(std::move(buffer)), length_(length) {}
+  struct Piece {
+    std::shared_ptr<Piece> before;  // the text these characters follow
+    std::size_t start = 0;          // how much of it they follow
+    std::size_t depth = 1;          // pieces in the chain, this one too
+    std::string chars;
+  };
 
-  std::shared_ptr<std::string> buffer_;
+  SharedText(std::shared_ptr<Piece> piece, std::size_t length)
+      : piece_(std::move(piece)), length_(length) {}
+
+  std::shared_ptr<Piece> piece_;  // holds the text's last character
   std::size_t length_ = 0;
 };
+
+template <typename Count>
+void SharedText::ForEachPiece(Count&& count) const {
+  for (const Piece* p = piece_.get(); p; p = p->before.get()) {
+    count(static_cast<const void*>(p), p->chars.capacity());
+  }
+}
 
 // Everything a step can change: the four register texts (X, Y, Z, T), the
 // three entry flags, the mode index and whether the letter buttons are on.

@@ -717,7 +717,7 @@ TEST(UndoHistoryTest, TypingALongNumberSharesOneBuffer) {
   history.Record(state);
   const CalcState* back = history.Undo();
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->registers[0].View(),
+  EXPECT_EQ(back->registers[0].Joined(),
             std::string(1 << 20, '1') + std::string(10, '2'));
   back = history.Undo();
   ASSERT_NE(back, nullptr);
@@ -735,6 +735,60 @@ TEST(UndoHistoryTest, ManyLongTextsStayWithinTheBound) {
   }
   EXPECT_LE(history.HeldBytes(), UndoHistory::kMaxBytes);
   EXPECT_GT(history.UndoSteps(), 10U);
+}
+
+TEST(UndoHistoryTest, BackspaceAndDigitOnALongNumberShareItsDigits) {
+  // Each digit after a Backspace adds only itself (a chain of them grown
+  // long is joined once): the last hundred steps of two hundred on a
+  // million-digit number all stay, and add less than 10 MB to it.
+  const std::string number(1000000, '7');
+  UndoHistory history;
+  CalcState state;
+  state.registers[0] = SharedText(number);
+  history.Reset(state);
+  for (int i = 0; i < 100; ++i) {
+    state.registers[0] = state.registers[0].Truncated(number.size() - 1);
+    history.Record(state);
+    state.registers[0] = state.registers[0].Appended(i % 2 ? "8" : "9");
+    history.Record(state);
+  }
+  EXPECT_EQ(history.UndoSteps(), 100U);
+  EXPECT_LT(history.HeldBytes(), number.size() + (std::size_t{10} << 20));
+  std::size_t undone = 0;
+  const CalcState* back = nullptr;
+  while (const CalcState* s = history.Undo()) {
+    back = s;
+    ++undone;
+    // Every step is the number, its last digit gone or another one typed.
+    const std::string text = s->registers[0].Joined();
+    EXPECT_TRUE(
+        text.compare(0, number.size() - 1, number, 0, number.size() - 1) == 0)
+        << "step " << undone;
+    EXPECT_EQ(text.size(), number.size() - (undone % 2)) << "step " << undone;
+  }
+  EXPECT_EQ(undone, 100U);
+  ASSERT_NE(back, nullptr);
+  // The oldest step kept: the fiftieth digit typed.
+  EXPECT_TRUE(back->registers[0].Joined() ==
+              number.substr(0, number.size() - 1) + "8");
+}
+
+TEST_F(CalcCoreTest, EveryStepOfTypingOnAPastedMillionDigitsComesBack) {
+  Keys({"1", "2", "3", "ENT"});
+  const std::string pasted = std::string(999999, '0') + "5";
+  core.Paste(pasted);
+  core.EndStep();
+  for (int i = 0; i < 40; ++i) Keys({"BS", "6"});
+  EXPECT_TRUE(view.regs[0] == std::string(999999, '0') + "6");
+  int undone = 0;
+  while (core.Undo()) {
+    ++undone;
+    if (undone == 80) {
+      EXPECT_TRUE(view.regs[0] == pasted);
+    }
+  }
+  EXPECT_EQ(undone, 85);  // 1, 2, 3, ENT, the paste and 80 keys
+  EXPECT_EQ(view.regs, (Regs{"0", "0", "0", "0"}));
 }
 
 TEST_F(CalcCoreTest, NewNumberLosesT) {
