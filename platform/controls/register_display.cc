@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPalette>
@@ -96,6 +97,19 @@ void RegisterDisplay::contextMenuEvent(QContextMenuEvent* event) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   if (add_commands_) add_commands_(*menu);
   menu->popup(event->globalPos());
+}
+
+void RegisterDisplay::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  if (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier) {
+    // Where the Menu key would open it: at the text cursor.
+    const QPoint at = cursorRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at,
+                           viewport()->mapToGlobal(at));
+    contextMenuEvent(&menu);
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 void RegisterDisplay::resizeEvent(QResizeEvent* event) {

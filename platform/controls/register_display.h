@@ -9,6 +9,7 @@
 // fill the one visible line many times over, is laid out; appending to or
 // cutting a long text costs the same as for a short one, and a selection
 // that reaches the end of what is laid out copies the text to its real end.
+// Its context menu opens by the mouse, the Menu key or Shift+F10.
 #ifndef TALLYVANE_PLATFORM_CONTROLS_REGISTER_DISPLAY_H_
 #define TALLYVANE_PLATFORM_CONTROLS_REGISTER_DISPLAY_H_
 
@@ -46,6 +47,8 @@ class RegisterDisplay : public QPlainTextEdit {
   void changeEvent(QEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Shift+F10 opens the context menu, as the Menu key does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FitOneLine();

@@ -741,6 +741,19 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "Overflow");
 }
 
+TEST_F(CalcWindowTest, ShiftF10OpensTheDisplaysMenu) {
+  RegisterDisplay* x = Display("X");
+  QTest::mouseClick(x->viewport(), Qt::LeftButton);
+  ASSERT_EQ(Focused(), "X");
+  Key(Qt::Key_F10, Qt::ShiftModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(
+      menu->actions().value(0)->text().startsWith(QStringLiteral("元に戻す")));
+  menu->close();
+  EXPECT_EQ(Stack(), "0 0 0 0");
+}
+
 TEST_F(CalcWindowTest, CopyTakesXAsItShows) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   struct Step {
