@@ -103,14 +103,13 @@ window_named '^Tallyvane$' 10 >/dev/null
 for _ in $(seq "$RUNS"); do
   start=$(date +%s%N)
   "$APP_BIN" >/dev/null 2>&1
-  echo $((($(date +%s%N) - start) / 1000)) >>"$WORK/second.txt"
+  awk -v ns=$(($(date +%s%N) - start)) 'BEGIN { printf "%.1f\n", ns / 1e6 }' \
+    >>"$WORK/second.txt"
 done
 kill -TERM "$first"
 wait "$first"
 read -r sc sc_min sc_max < <(stats "$WORK/second.txt" 1)
-sc=$(awk -v us="$sc" 'BEGIN { printf "%.1f", us / 1000 }')
-row "second copy ends (ms)" "$sc" "$(awk -v us="$sc_min" 'BEGIN { printf "%.1f", us / 1000 }')" \
-  "$(awk -v us="$sc_max" 'BEGIN { printf "%.1f", us / 1000 }')"
+row "second copy ends (ms)" "$sc" "$sc_min" "$sc_max"
 
 awk -v a="$as" -v f="$fs" -v b="$bs" -v am="$am" -v fm="$fm" -v bm="$bm" \
   -v k="$ak" -v kn="$kn" -v k20="$k20" -v k200k="$k200k" -v mp="$mp" -v sc="$sc" 'BEGIN {

@@ -59,11 +59,21 @@ std::string FolderInHome(const std::string& home) {
   return folder;
 }
 
+// The lock folder in the home the places name (or the user's), or "".
+std::string HomeLockFolder(const InstanceLockPlaces& places) {
+  return FolderInHome(places.home.empty() ? HomeOfUser() : places.home);
+}
+
+// The first of the fallback names, /tmp/tallyvane-<uid>.
+std::string FallbackName(const InstanceLockPlaces& places) {
+  return places.fallback_root + "/tallyvane-" + Uid();
+}
+
 // The first of the names in the fallback root that is ours or can be made
 // ours: another user who takes one of them moves us on to the next, the same
 // for every copy.
 std::string FallbackFolder(const InstanceLockPlaces& places) {
-  const std::string fallback = places.fallback_root + "/tallyvane-" + Uid();
+  const std::string fallback = FallbackName(places);
   for (int n = 0; n < 16; ++n) {
     const std::string name =
         n == 0 ? fallback : fallback + "." + std::to_string(n);
@@ -136,8 +146,7 @@ InstanceLock LockIn(const std::string& folder, const std::string& name,
 }  // namespace
 
 std::string InstanceLockFolder(const InstanceLockPlaces& places) {
-  const std::string in_home =
-      FolderInHome(places.home.empty() ? HomeOfUser() : places.home);
+  const std::string in_home = HomeLockFolder(places);
   return in_home.empty() ? FallbackFolder(places) : in_home;
 }
 
@@ -146,8 +155,7 @@ InstanceLock AcquireInstanceLock(const std::string& name, std::string* why,
   std::string reason;
   // Whatever keeps the lock in the home from being taken, other than a copy
   // that holds it, leaves the fallback folder to try.
-  const std::string in_home =
-      FolderInHome(places.home.empty() ? HomeOfUser() : places.home);
+  const std::string in_home = HomeLockFolder(places);
   if (!in_home.empty()) {
     const InstanceLock home = LockIn(in_home, name, &reason);
     if (home != InstanceLock::kUnavailable) return home;
@@ -160,7 +168,7 @@ InstanceLock AcquireInstanceLock(const std::string& name, std::string* why,
     reason = (reason.empty() ? "no private folder for the instance lock in "
                                "the home folder or "
                              : reason + "; and no private folder in ") +
-             places.fallback_root + "/tallyvane-" + Uid();
+             FallbackName(places);
   }
   if (result == InstanceLock::kUnavailable && why) *why = reason;
   return result;

@@ -43,21 +43,15 @@ QChar SpacingAccent(int key) {
 
 std::optional<QChar> DeadKeys::Compose(const QKeyEvent& key) {
   if (key.type() != QEvent::KeyPress) return std::nullopt;
-  const QChar accent =
-      key.text().isEmpty() ? SpacingAccent(key.key()) : QChar();
-  const QChar pending = std::exchange(pending_, QChar());
-  const int pending_key = std::exchange(pending_key_, 0);
-  if (!pending.isNull()) {
-    if (key.key() == pending_key && !accent.isNull()) return pending;
-    if (key.text() == QLatin1String(" ") &&
-        (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      return pending;
-    }
+  const bool dead = key.text().isEmpty() && !SpacingAccent(key.key()).isNull();
+  const int pending = std::exchange(pending_key_, 0);
+  if (pending) {
+    const bool space =
+        key.text() == QLatin1String(" ") &&
+        (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (space || (dead && key.key() == pending)) return SpacingAccent(pending);
   }
-  if (!accent.isNull()) {
-    pending_ = accent;
-    pending_key_ = key.key();
-  }
+  if (dead) pending_key_ = key.key();
   return std::nullopt;
 }
 

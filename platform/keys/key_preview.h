@@ -33,7 +33,6 @@ class DeadKeys {
 
  private:
   int pending_key_ = 0;  // the dead key waiting for its second key
-  QChar pending_;        // the character it types on its own
 };
 
 }  // namespace tallyvane

@@ -22,6 +22,10 @@
 # user namespace of their own, as its root, then goes on as themselves in
 # a namespace inside it, so that the program and the checks run under the
 # user's own id.
+# The user's instance-lock folder: in the home the password database gives.
+tv_lock_folder_of() {  # tv_lock_folder_of UID
+  echo "$(getent passwd "$1" | cut -d: -f6)/.local/state/tallyvane"
+}
 if [ -z "${TV_PRIVATE_RUN_USER:-}" ] && command -v unshare >/dev/null; then
   if [ "$(id -u)" -eq 0 ]; then
     export TV_PRIVATE_RUN_USER=1
@@ -34,7 +38,7 @@ if [ -z "${TV_PRIVATE_RUN_USER:-}" ] && command -v unshare >/dev/null; then
   fi
 fi
 if [ -n "${TV_PRIVATE_RUN_USER:-}" ] && [ "$(id -u)" -eq 0 ]; then
-  tv_lock_folder="$(getent passwd "${TV_RUN_UID:-0}" | cut -d: -f6)/.local/state/tallyvane"
+  tv_lock_folder=$(tv_lock_folder_of "${TV_RUN_UID:-0}")
   mkdir -p "$tv_lock_folder" && chmod 700 "$tv_lock_folder" &&
     mount -t tmpfs -o mode=700,size=1m tmpfs "$tv_lock_folder" &&
     export TV_PRIVATE_LOCK=1
@@ -52,7 +56,7 @@ fi
 if [ -z "${TV_PRIVATE_LOCK:-}" ] && [ "$(id -u)" -ne 0 ]; then
   # No private lock folder to be had: the user's own lock is the tests'
   # lock too.
-  tv_lock="$(getent passwd "$(id -u)" | cut -d: -f6)/.local/state/tallyvane/Kelmarithe.lock"
+  tv_lock="$(tv_lock_folder_of "$(id -u)")/Kelmarithe.lock"
   if [ -f "$tv_lock" ] && ! flock -n "$tv_lock" true 2>/dev/null; then
     echo "skipped: a Tallyvane of yours is open and this system gives no" \
       "user namespace to keep the test's lock apart from it; close it, or" \

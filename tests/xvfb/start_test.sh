@@ -11,7 +11,7 @@ start_x -ac
 APP=$WORK/app
 install_program "$APP"
 INI=$APP/tallyvane.ini
-LOCK="$(getent passwd "$(id -u)" | cut -d: -f6)/.local/state/tallyvane/Kelmarithe.lock"
+LOCK="$(tv_lock_folder_of "$(id -u)")/Kelmarithe.lock"
 
 # Waits for the program's window, then File > Exit; the exit code.
 window_then_exit() {
