@@ -1,6 +1,7 @@
 #include "core/calc_core.h"
 
 #include <string>
+#include <utility>
 
 namespace tallyvane {
 
@@ -10,7 +11,7 @@ void CalcCore::Reset() {
   no_lift_ = false;
   for (const Register reg :
        {Register::kX, Register::kY, Register::kZ, Register::kT}) {
-    Write(reg, "0");
+    Write(reg, RegisterText("0"));
   }
   history_.Reset(Capture());
 }
@@ -18,13 +19,13 @@ void CalcCore::Reset() {
 void CalcCore::EnterDigit(std::string_view ch) {
   if (overflow_) return;
   if (input_) {
-    Append(Register::kX, ch);
+    Write(Register::kX, Text(Register::kX).Appended(ch));
     return;
   }
-  StartNumber(ch);
+  StartNumber(RegisterText(ch));
 }
 
-void CalcCore::StartNumber(std::string_view text) {
+void CalcCore::StartNumber(RegisterText text) {
   if (!input_) {
     if (no_lift_) {
       no_lift_ = false;
@@ -32,43 +33,50 @@ void CalcCore::StartNumber(std::string_view text) {
       LiftStack();
     }
   }
-  Write(Register::kX, text);
+  Write(Register::kX, std::move(text));
   input_ = true;
 }
 
 void CalcCore::Backspace() {
   if (overflow_ || !input_) return;
-  const std::size_t length = view_.RegisterLength(Register::kX);
+  const RegisterText& x = Text(Register::kX);
+  const std::size_t length = x.size();
   // A sign left on its own is no number: that is removing the last digit.
   const bool only_sign_left =
-      length == 2 && view_.RegisterText(Register::kX).find_first_of("+-") == 0;
+      length == 2 && (x.Front() == '+' || x.Front() == '-');
   if (length > 1 && !only_sign_left) {
-    Truncate(Register::kX, length - 1);
+    Write(Register::kX, x.Truncated(length - 1));
     return;
   }
-  Write(Register::kX, "0");
+  Write(Register::kX, RegisterText("0"));
   input_ = false;
   no_lift_ = true;
 }
 
-CalcCore::PasteResult CalcCore::Paste(std::string_view text) {
+CalcCore::PasteResult CalcCore::Paste(std::string text) {
   if (overflow_) return PasteResult::kLocked;
+  // The number is cut out of `text` in place: a long one is never copied.
   const auto is_space = [](char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
   };
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  std::string_view number = text;
+  while (!number.empty() && is_space(number.front())) number.remove_prefix(1);
+  while (!number.empty() && is_space(number.back())) number.remove_suffix(1);
   const Base base = BaseOfIndex(view_.ModeIndex());
   if (base == Base::kHexadecimal) {
-    if (text.substr(0, 2) == "0x" || text.substr(0, 2) == "0X") {
-      text.remove_prefix(2);
-    } else if (text.substr(0, 1) == "$") {
-      text.remove_prefix(1);
+    if (number.substr(0, 2) == "0x" || number.substr(0, 2) == "0X") {
+      number.remove_prefix(2);
+    } else if (number.substr(0, 1) == "$") {
+      number.remove_prefix(1);
     }
   }
+  text.erase(static_cast<std::size_t>(number.data() - text.data()) +
+             number.size());
+  text.erase(0, static_cast<std::size_t>(number.data() - text.data()));
+  RegisterText pasted(std::move(text));
   std::int32_t value = 0;
-  if (!TryReadValue(text, base, value)) return PasteResult::kRefused;
-  StartNumber(text);
+  if (!pasted.TryRead(base, value)) return PasteResult::kRefused;
+  StartNumber(std::move(pasted));
   return PasteResult::kEntered;
 }
 
@@ -84,7 +92,7 @@ void CalcCore::DoEnt() {
 }
 
 void CalcCore::DoClr() {
-  Write(Register::kX, "0");
+  Write(Register::kX, RegisterText("0"));
   overflow_ = false;
   input_ = false;
   no_lift_ = true;
@@ -96,11 +104,9 @@ void CalcCore::DoChng() {
     EnterOverflow();
     return;
   }
-  const std::string x = view_.RegisterText(Register::kX);
-  const SharedText kept_x = texts_[static_cast<int>(Register::kX)];
-  Copy(Register::kY, Register::kX);
-  view_.SetRegisterText(Register::kY, x);
-  texts_[static_cast<int>(Register::kY)] = kept_x;
+  const RegisterText x = Text(Register::kX);
+  Write(Register::kX, Text(Register::kY));
+  Write(Register::kY, x);
 }
 
 void CalcCore::Operate(Operation operation) {
@@ -120,19 +126,18 @@ void CalcCore::Operate(Operation operation) {
     case ZeroDivisor::kReportedFirst:
       // Read on its own and unguarded: a divisor that does not read leaves
       // this operation as an error, with nothing changed.
-      if (ReadValue(view_.RegisterText(Register::kX), base) == 0) return;
+      if (Text(Register::kX).Read(base) == 0) return;
       break;
     case ZeroDivisor::kNothing:
-      if (TryReadValue(view_.RegisterText(Register::kX), base, b) && b == 0) {
+      if (Text(Register::kX).TryRead(base, b) && b == 0) {
         return;
       }
       break;
   }
   // Y is read before X.
-  if (TryReadValue(view_.RegisterText(Register::kY), base, a) &&
-      TryReadValue(view_.RegisterText(Register::kX), base, b) &&
-      row.compute(a, b, r)) {
-    Write(Register::kX, WriteValue(r, base));
+  if (Text(Register::kY).TryRead(base, a) &&
+      Text(Register::kX).TryRead(base, b) && row.compute(a, b, r)) {
+    Write(Register::kX, RegisterText(WriteValue(r, base)));
     DropStack();
   } else {
     EnterOverflow();
@@ -145,12 +150,12 @@ void CalcCore::ResultOfX(Computation compute) {
   const Base base = BaseOfIndex(view_.ModeIndex());
   std::int32_t value = 0;
   std::int32_t result = 0;
-  if (!TryReadValue(view_.RegisterText(Register::kX), base, value) ||
+  if (!Text(Register::kX).TryRead(base, value) ||
       !compute(value, 0, result)) {
     EnterOverflow();
     return;
   }
-  Write(Register::kX, WriteValue(result, base));
+  Write(Register::kX, RegisterText(WriteValue(result, base)));
   no_lift_ = false;
 }
 
@@ -163,8 +168,8 @@ void CalcCore::ChangeMode() {
 
   if (!overflow_) {
     std::int32_t value = 0;
-    if (TryReadValue(view_.RegisterText(Register::kX), from, value)) {
-      Write(Register::kX, WriteValue(value, to));
+    if (Text(Register::kX).TryRead(from, value)) {
+      Write(Register::kX, RegisterText(WriteValue(value, to)));
     } else {
       EnterOverflow();
     }
@@ -181,31 +186,29 @@ void CalcCore::ChangeMode() {
 
 bool CalcCore::NormalizeX(Base base) {
   std::int32_t value = 0;
-  if (!TryReadValue(view_.RegisterText(Register::kX), base, value)) {
-    return false;
-  }
-  Write(Register::kX, WriteValue(value, base));
+  if (!Text(Register::kX).TryRead(base, value)) return false;
+  Write(Register::kX, RegisterText(WriteValue(value, base)));
   return true;
 }
 
 void CalcCore::EnterOverflow() {
-  Write(Register::kX, kOverflowText);
+  Write(Register::kX, RegisterText(kOverflowText));
   overflow_ = true;
 }
 
 void CalcCore::LiftStack() {
-  Copy(Register::kZ, Register::kT);
-  Copy(Register::kY, Register::kZ);
-  Copy(Register::kX, Register::kY);
+  Write(Register::kT, Text(Register::kZ));
+  Write(Register::kZ, Text(Register::kY));
+  Write(Register::kY, Text(Register::kX));
 }
 
 void CalcCore::DropStack() {
-  Copy(Register::kZ, Register::kY);
-  Copy(Register::kT, Register::kZ);
+  Write(Register::kY, Text(Register::kZ));
+  Write(Register::kZ, Text(Register::kT));
 }
 
 void CalcCore::Convert(Register reg, Base from, Base to) {
-  Write(reg, WriteValue(ReadValue(view_.RegisterText(reg), from), to));
+  Write(reg, RegisterText(WriteValue(Text(reg).Read(from), to)));
 }
 
 void CalcCore::ChangeSign() {
@@ -213,14 +216,7 @@ void CalcCore::ChangeSign() {
   const int mode = view_.ModeIndex();
   if (input_ && mode == 0) {
     // The typed text with its sign ("+" or none) turned round.
-    const std::string x = view_.RegisterText(Register::kX);
-    const bool signed_text =
-        !x.empty() && (x.front() == '-' || x.front() == '+');
-    std::string turned;
-    turned.reserve(x.size() + 1);
-    if (!signed_text || x.front() == '+') turned.push_back('-');
-    turned.append(x, signed_text ? 1 : 0, std::string::npos);
-    Write(Register::kX, turned);
+    Write(Register::kX, Text(Register::kX).SignTurned());
     return;
   }
   // Negation modulo 2^32, where -2147483648 is its own negation.
@@ -249,33 +245,18 @@ bool CalcCore::Return(const CalcState* state) {
   return true;
 }
 
-void CalcCore::ForgetHistory() {
+void CalcCore::ForgetHistory() { history_.Reset(Capture()); }
+
+void CalcCore::SetTextsForTest(const std::array<std::string, 4>& texts) {
   for (int r = 0; r < 4; ++r) {
-    texts_[r] = SharedText(view_.RegisterText(static_cast<Register>(r)));
+    Write(static_cast<Register>(r), RegisterText(texts[r]));
   }
-  history_.Reset(Capture());
 }
 
-void CalcCore::Write(Register reg, std::string_view text) {
-  view_.SetRegisterText(reg, text);
-  texts_[static_cast<int>(reg)] = SharedText(text);
-}
-
-void CalcCore::Append(Register reg, std::string_view text) {
-  view_.AppendRegisterText(reg, text);
-  SharedText& kept = texts_[static_cast<int>(reg)];
-  kept = kept.Appended(text);
-}
-
-void CalcCore::Truncate(Register reg, std::size_t length) {
-  view_.TruncateRegisterText(reg, length);
-  SharedText& kept = texts_[static_cast<int>(reg)];
-  kept = kept.Truncated(length);
-}
-
-void CalcCore::Copy(Register from, Register to) {
-  view_.SetRegisterText(to, view_.RegisterText(from));
-  texts_[static_cast<int>(to)] = texts_[static_cast<int>(from)];
+void CalcCore::Write(Register reg, RegisterText text) {
+  RegisterText& kept = texts_[static_cast<int>(reg)];
+  kept = std::move(text);
+  view_.ShowRegister(reg, kept);
 }
 
 CalcState CalcCore::Capture() const {
@@ -285,10 +266,8 @@ CalcState CalcCore::Capture() const {
 
 void CalcCore::Restore(const CalcState& state) {
   for (int r = 0; r < 4; ++r) {
-    view_.SetRegisterText(static_cast<Register>(r),
-                          state.registers[r].Joined());
+    Write(static_cast<Register>(r), state.registers[r]);
   }
-  texts_ = state.registers;
   overflow_ = state.overflow;
   input_ = state.input;
   no_lift_ = state.no_lift;

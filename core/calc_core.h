@@ -1,8 +1,8 @@
 // The RPN calculator: entry state, stack operations, arithmetic, the
 // switch between decimal and hexadecimal, and undo.
 //
-// CalcCore holds the three entry flags and works on the register texts of a
-// CalcView. Every operation either completes or, where a register text does
+// CalcCore owns the four register texts and the three entry flags, and
+// shows every text that changes on its CalcView. Every operation either completes or, where a register text does
 // not read, turns into the Overflow state (X shows "Overflow" and everything
 // but CLEAR and the mode switch is locked). Two places let a ConvertError
 // escape instead, for the window to report: the divisor's zero test in DoDiv
@@ -10,12 +10,15 @@
 #ifndef TALLYVANE_CORE_CALC_CORE_H_
 #define TALLYVANE_CORE_CALC_CORE_H_
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/calc_view.h"
 #include "core/number_text.h"
 #include "core/operations.h"
+#include "core/register_text.h"
 #include "core/undo_history.h"
 
 namespace tallyvane {
@@ -82,7 +85,7 @@ class CalcCore {
   // starts a new one (with the lift a first digit would make), and typing
   // goes on appending to it. In the Overflow state nothing happens.
   enum class PasteResult { kEntered, kRefused, kLocked };
-  PasteResult Paste(std::string_view text);
+  PasteResult Paste(std::string text);
 
   // Change sign (F9). While a decimal number is being typed, its text gains
   // or loses its leading "-" and typing goes on. Otherwise X becomes its
@@ -103,11 +106,17 @@ class CalcCore {
   bool Redo();
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
-  // The window's state as it now is becomes the start of the history, with
-  // nothing to undo; for the end of the window's creation. The history
-  // follows the register texts through this core's own writes, so the
-  // window changes them only through the core.
+  // The state as it now is becomes the start of the history, with nothing
+  // to undo; for the end of the window's creation.
   void ForgetHistory();
+
+  // The text `reg` holds.
+  const RegisterText& Text(Register reg) const {
+    return texts_[static_cast<int>(reg)];
+  }
+  // A test seam: the registers X, Y, Z, T hold these texts, shown on the
+  // view, whatever they held; nothing else changes.
+  void SetTextsForTest(const std::array<std::string, 4>& texts);
 
   bool OverflowFlag() const { return overflow_; }
   bool InputFlag() const { return input_; }
@@ -123,25 +132,21 @@ class CalcCore {
   void LiftStack();
   void DropStack();
   void Convert(Register reg, Base from, Base to);
-  // The view's register writes, kept in step with the texts the history
-  // holds.
-  void Write(Register reg, std::string_view text);
-  void Append(Register reg, std::string_view text);
-  void Truncate(Register reg, std::size_t length);
-  void Copy(Register from, Register to);
+  // The one way a register text changes: kept here, shown on the view.
+  void Write(Register reg, RegisterText text);
   CalcState Capture() const;
   void Restore(const CalcState& state);
   // Undo and redo: the state the history moved to, if any, comes back.
   bool Return(const CalcState* state);
   // X := text as the start of a new number, or in place of the one being
   // typed.
-  void StartNumber(std::string_view text);
+  void StartNumber(RegisterText text);
 
   CalcView& view_;
   bool overflow_ = false;
   bool input_ = false;
   bool no_lift_ = false;
-  std::array<SharedText, 4> texts_;  // what the displays show
+  std::array<RegisterText, 4> texts_;  // X, Y, Z, T
   UndoHistory history_;
 };
 

@@ -4,67 +4,6 @@
 
 namespace tallyvane {
 
-namespace {
-
-// A chain this long is joined into one piece: Backspace walks back through
-// it, and joining once costs what the text's length does.
-constexpr std::size_t kMaxDepth = 64;
-
-}  // namespace
-
-SharedText::SharedText(std::string_view text) : length_(text.size()) {
-  if (text.empty()) return;
-  piece_ = std::make_shared<Piece>();
-  piece_->chars.assign(text);
-}
-
-std::string SharedText::Joined() const {
-  std::string text(length_, '\0');
-  std::size_t end = length_;
-  for (const Piece* p = piece_.get(); p && end > 0; p = p->before.get()) {
-    if (end <= p->start) continue;  // none of this piece's characters
-    const std::size_t own = end - p->start;
-    text.replace(p->start, own, p->chars, 0, own);
-    end = p->start;
-  }
-  return text;
-}
-
-SharedText SharedText::Appended(std::string_view more) const {
-  if (more.empty()) return *this;
-  if (!piece_) return SharedText(more);
-  // At the end of its last piece: nobody holds more of it, so it grows in
-  // place, and the texts holding its beginning keep what they hold.
-  if (piece_->start + piece_->chars.size() == length_) {
-    piece_->chars.append(more);
-    return SharedText(piece_, length_ + more.size());
-  }
-  if (piece_->depth >= kMaxDepth) {
-    return SharedText(Joined().append(more));
-  }
-  auto piece = std::make_shared<Piece>();
-  piece->before = piece_;
-  piece->start = length_;
-  piece->depth = piece_->depth + 1;
-  piece->chars.assign(more);
-  return SharedText(std::move(piece), length_ + more.size());
-}
-
-SharedText SharedText::Truncated(std::size_t length) const {
-  if (length >= length_) return *this;
-  if (length == 0) return SharedText();
-  std::shared_ptr<Piece> piece = piece_;
-  // The piece that holds the new last character.
-  while (piece->start >= length) piece = piece->before;
-  return SharedText(std::move(piece), length);
-}
-
-bool operator==(const SharedText& a, const SharedText& b) {
-  if (a.length_ != b.length_) return false;
-  if (a.piece_ == b.piece_) return true;
-  return a.Joined() == b.Joined();
-}
-
 void UndoHistory::Reset(const CalcState& now) {
   present_ = now;
   undo_.clear();
@@ -97,7 +36,7 @@ std::size_t UndoHistory::HeldBytes() const {
   std::unordered_set<const void*> seen;
   std::size_t bytes = 0;
   const auto count = [&](const CalcState& state) {
-    for (const SharedText& text : state.registers) {
+    for (const RegisterText& text : state.registers) {
       text.ForEachPiece([&](const void* piece, std::size_t piece_bytes) {
         if (seen.insert(piece).second) bytes += piece_bytes;
       });
@@ -116,7 +55,7 @@ void UndoHistory::Trim() {
   // usually enough to show that nothing must go.
   std::size_t bound = 0;
   const auto add = [&bound](const CalcState& state) {
-    for (const SharedText& text : state.registers) {
+    for (const RegisterText& text : state.registers) {
       text.ForEachPiece(
           [&bound](const void*, std::size_t bytes) { bound += bytes; });
     }

@@ -195,12 +195,15 @@ void TRPNCalc::EditKeyPress(EditKey key) {
           selected.isEmpty() ? Display(Register::kX)->Text() : selected);
       break;
     }
-    case EditKey::kPaste:
-      if (core_.Paste(QGuiApplication::clipboard()->text().toStdString()) ==
-          CalcCore::PasteResult::kRefused) {
+    case EditKey::kPaste: {
+      // The wide text goes before the number is read: a long one never
+      // stands twice.
+      std::string text = QGuiApplication::clipboard()->text().toStdString();
+      if (core_.Paste(std::move(text)) == CalcCore::PasteResult::kRefused) {
         QApplication::beep();
       }
       break;
+    }
     case EditKey::kBackspace:
       core_.Backspace();
       break;
@@ -332,32 +335,21 @@ RegisterDisplay* TRPNCalc::Display(Register reg) const {
   return displays_[static_cast<int>(reg)];
 }
 
-std::string TRPNCalc::RegisterText(Register reg) const {
-  return Display(reg)->Text().toStdString();
-}
-
-void TRPNCalc::SetRegisterText(Register reg, std::string_view text) {
-  Display(reg)->SetText(ToQString(text));
-  paddings_[static_cast<int>(reg)].Scan(Display(reg)->Text());
-  DescribeRegister(reg);
-}
-
-void TRPNCalc::AppendRegisterText(Register reg, std::string_view text) {
-  Display(reg)->Append(ToQString(text));
-  paddings_[static_cast<int>(reg)].Extend(Display(reg)->Text());
-  DescribeRegister(reg);
-}
-
-void TRPNCalc::TruncateRegisterText(Register reg, std::size_t length) {
-  Display(reg)->Truncate(static_cast<qsizetype>(length));
-  paddings_[static_cast<int>(reg)].Scan(Display(reg)->Text());
+void TRPNCalc::ShowRegister(Register reg, const RegisterText& text) {
+  // The display reads what it shows from its own share of the text.
+  Display(reg)->Show(static_cast<qsizetype>(text.size()),
+                     [text](qsizetype from, qsizetype count) {
+                       return ToQString(
+                           text.Part(static_cast<std::size_t>(from),
+                                     static_cast<std::size_t>(count)));
+                     });
   DescribeRegister(reg);
 }
 
 void TRPNCalc::DescribeRegister(Register reg) {
   RegisterDisplay* display = Display(reg);
-  const QString description = paddings_[static_cast<int>(reg)].Describe(
-      display->Text(), BaseOfIndex(ModeIndex()));
+  const QString description =
+      Describe(core_.Text(reg), BaseOfIndex(ModeIndex()));
   if (description == display->accessibleDescription()) return;
   display->setToolTip(description);
   display->setAccessibleDescription(description);
@@ -368,10 +360,6 @@ void TRPNCalc::DescribeRegisters() {
        {Register::kX, Register::kY, Register::kZ, Register::kT}) {
     DescribeRegister(reg);
   }
-}
-
-std::size_t TRPNCalc::RegisterLength(Register reg) const {
-  return static_cast<std::size_t>(Display(reg)->Text().size());
 }
 
 void TRPNCalc::SetModeIndex(int index) {

@@ -3,7 +3,8 @@
 //
 // Every click, menu command and typed character becomes one call of a core
 // operation, run through the error box's handler runner. The window is the
-// CalcView of its CalcCore: the register texts live only in its displays.
+// CalcView of its CalcCore: its displays show the register texts the core
+// owns.
 // It stays above ordinary windows from the end of its creation on.
 #ifndef TALLYVANE_FORMS_CALC_H_
 #define TALLYVANE_FORMS_CALC_H_
@@ -62,11 +63,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void SetModeIndex(int index);
 
   // CalcView
-  std::string RegisterText(Register reg) const override;
-  void SetRegisterText(Register reg, std::string_view text) override;
-  void AppendRegisterText(Register reg, std::string_view text) override;
-  void TruncateRegisterText(Register reg, std::size_t length) override;
-  std::size_t RegisterLength(Register reg) const override;
+  void ShowRegister(Register reg, const RegisterText& text) override;
   int ModeIndex() const override;
   void ShowModeIndex(int index) override;
   void SetLetterEnabled(int letter, bool enabled) override;
@@ -121,7 +118,6 @@ class TRPNCalc : public QMainWindow, public CalcView {
   SaveSettings save_;
   std::array<QPushButton*, kLetterCount> letters_{};
   std::array<RegisterDisplay*, 4> displays_{};
-  std::array<RegisterPadding, 4> paddings_{};  // of the displays' texts
   TAboutBox* about_box_ = nullptr;
   WindowKeys* window_keys_ = nullptr;
 };

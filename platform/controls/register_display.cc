@@ -47,33 +47,28 @@ constexpr qsizetype kLaidOut = 512;
 
 }  // namespace
 
-void RegisterDisplay::SetText(const QString& text) {
-  if (text == text_) return;
-  text_ = text;
-  ShowText();
-}
-
-void RegisterDisplay::Append(const QString& text) {
-  text_.append(text);
-  ShowText();
-}
-
-void RegisterDisplay::Truncate(qsizetype length) {
-  if (length >= text_.size()) return;
-  text_.truncate(length);
-  ShowText();
-}
-
-void RegisterDisplay::ShowText() {
-  const QStringView wanted = QStringView(text_).left(kLaidOut);
+void RegisterDisplay::Show(qsizetype length, TextSource source) {
+  length_ = length;
+  source_ = std::move(source);
+  const QString wanted = source_ ? source_(0, kLaidOut) : QString();
   if (wanted == shown_) {
     // The laid-out beginning is the same: nothing visible changed, but the
     // display is repainted all the same, as for any new text.
     viewport()->update();
     return;
   }
-  shown_ = wanted.toString();
+  shown_ = wanted;
   setPlainText(shown_);
+}
+
+void RegisterDisplay::SetText(const QString& text) {
+  Show(text.size(), [text](qsizetype from, qsizetype count) {
+    return text.mid(from, count);
+  });
+}
+
+QString RegisterDisplay::Text() const {
+  return source_ ? source_(0, length_) : QString();
 }
 
 QString RegisterDisplay::SelectedText() const {
@@ -81,8 +76,8 @@ QString RegisterDisplay::SelectedText() const {
   if (!cursor.hasSelection()) return QString();
   qsizetype end = cursor.selectionEnd();
   // A selection to the end of what is laid out means the end of the text.
-  if (end >= shown_.size()) end = text_.size();
-  return text_.mid(cursor.selectionStart(), end - cursor.selectionStart());
+  if (end >= shown_.size()) end = length_;
+  return source_(cursor.selectionStart(), end - cursor.selectionStart());
 }
 
 QMimeData* RegisterDisplay::createMimeDataFromSelection() const {

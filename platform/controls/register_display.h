@@ -1,14 +1,15 @@
 // A register display: a read-only text box that shows exactly one line.
 //
 // Right-aligned, wrapping long texts so that only their first line shows, no
-// scroll bars, white with a sunken border. Text() gives back exactly what
-// SetText() was given. The text can be selected with the mouse or keyboard
-// and copied, as in any read-only field; the display is never a tab stop.
+// scroll bars, white with a sunken border. The text can be selected with the
+// mouse or keyboard and copied, as in any read-only field; the display is
+// never a tab stop.
 //
-// A register text has no length limit. Only its beginning, as much as can
-// fill the one visible line many times over, is laid out; appending to or
-// cutting a long text costs the same as for a short one, and a selection
-// that reaches the end of what is laid out copies the text to its real end.
+// A register text has no length limit, and the display keeps no copy of it:
+// it is shown from a source that gives any part of it. Only its beginning,
+// as much as can fill the one visible line many times over, is laid out, so
+// a change to a long text costs the same as to a short one; a selection that
+// reaches the end of what is laid out copies the text to its real end.
 // Its context menu opens by the mouse, the Menu key or Shift+F10.
 #ifndef TALLYVANE_PLATFORM_CONTROLS_REGISTER_DISPLAY_H_
 #define TALLYVANE_PLATFORM_CONTROLS_REGISTER_DISPLAY_H_
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QMenu;
 
@@ -28,10 +30,15 @@ class RegisterDisplay : public QPlainTextEdit {
  public:
   explicit RegisterDisplay(QWidget* parent = nullptr);
 
-  const QString& Text() const { return text_; }
+  // Gives `count` characters of the text from `from` on (fewer at its end).
+  using TextSource = std::function<QString(qsizetype from, qsizetype count)>;
+
+  // The text is now `length` characters long, read from `source`.
+  void Show(qsizetype length, TextSource source);
+  // Shows `text`, which the display then holds itself.
   void SetText(const QString& text);
-  void Append(const QString& text);
-  void Truncate(qsizetype length);
+  // The whole text.
+  QString Text() const;
 
   // The selected part of the text (empty when nothing is selected).
   QString SelectedText() const;
@@ -52,11 +59,10 @@ class RegisterDisplay : public QPlainTextEdit {
 
  private:
   void FitOneLine();
-  // Lays out the beginning of the text anew where it changed.
-  void ShowText();
 
-  QString text_;
-  QString shown_;  // the beginning of text_ that the document holds
+  qsizetype length_ = 0;
+  TextSource source_;
+  QString shown_;  // the beginning of the text that the document holds
   std::function<void(QMenu&)> add_commands_;
 };
 

@@ -83,7 +83,7 @@ class CalcCoreTest : public testing::Test {
 TEST_F(CalcCoreTest, ResetClearsFlagsAndRegisters) {
   Keys({"DEC", "12", "ENT", "99999999999", "ENT"});
   core.Reset();
-  EXPECT_EQ(view.regs, (Regs{"0", "0", "0", "0"}));
+  EXPECT_EQ(view.regs(), (Regs{"0", "0", "0", "0"}));
   EXPECT_EQ(Flags(), "---");
 }
 
@@ -100,7 +100,7 @@ class SequenceTest : public CalcCoreTest,
 TEST_P(SequenceTest, EndsInState) {
   const Sequence& s = GetParam();
   for (const char* key : s.keys) Keys({key});
-  EXPECT_EQ(view.regs, s.regs);
+  EXPECT_EQ(view.regs(), s.regs);
   EXPECT_EQ(Flags(), s.flags);
 }
 
@@ -413,7 +413,7 @@ class EditTest : public CalcCoreTest,
 TEST_P(EditTest, EndsInState) {
   const EditCase& c = GetParam();
   for (const char* key : c.keys) Keys({key});
-  EXPECT_EQ(view.regs, c.regs);
+  EXPECT_EQ(view.regs(), c.regs);
   EXPECT_EQ(Flags(), c.flags);
   EXPECT_EQ(refused, c.refused);
 }
@@ -609,7 +609,7 @@ class UndoTest : public CalcCoreTest,
 TEST_P(UndoTest, EndsInState) {
   const UndoCase& c = GetParam();
   for (const char* key : c.keys) Keys({key});
-  EXPECT_EQ(view.regs, c.regs);
+  EXPECT_EQ(view.regs(), c.regs);
   EXPECT_EQ(Flags(), c.flags);
   EXPECT_EQ(view.mode, c.mode);
   // The letter buttons follow the mode that came back.
@@ -696,13 +696,13 @@ TEST_F(CalcCoreTest, UndoKeepsAtLeastAHundredSteps) {
   int undone = 0;
   while (core.Undo()) ++undone;
   EXPECT_GE(undone, 100);
-  EXPECT_EQ(view.regs[0].size(), std::size_t(150 - undone));
+  EXPECT_EQ(view.regs()[0].size(), std::size_t(150 - undone));
 }
 
 TEST(UndoHistoryTest, TypingALongNumberSharesOneBuffer) {
   UndoHistory history;
   CalcState state;
-  state.registers[0] = SharedText(std::string(1 << 20, '1'));
+  state.registers[0] = RegisterText(std::string(1 << 20, '1'));
   history.Reset(state);
   for (int i = 0; i < 2000; ++i) {
     state.registers[0] = state.registers[0].Appended("2");
@@ -717,7 +717,7 @@ TEST(UndoHistoryTest, TypingALongNumberSharesOneBuffer) {
   history.Record(state);
   const CalcState* back = history.Undo();
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->registers[0].Joined(),
+  EXPECT_EQ(back->registers[0].Whole(),
             std::string(1 << 20, '1') + std::string(10, '2'));
   back = history.Undo();
   ASSERT_NE(back, nullptr);
@@ -730,7 +730,7 @@ TEST(UndoHistoryTest, ManyLongTextsStayWithinTheBound) {
   history.Reset(state);
   for (int i = 0; i < 100; ++i) {
     state.registers[i % 4] =
-        SharedText(std::string(1 << 20, char('0' + i % 10)));
+        RegisterText(std::string(4 << 20, char('0' + i % 10)));
     history.Record(state);
   }
   EXPECT_LE(history.HeldBytes(), UndoHistory::kMaxBytes);
@@ -744,7 +744,7 @@ TEST(UndoHistoryTest, BackspaceAndDigitOnALongNumberShareItsDigits) {
   const std::string number(1000000, '7');
   UndoHistory history;
   CalcState state;
-  state.registers[0] = SharedText(number);
+  state.registers[0] = RegisterText(number);
   history.Reset(state);
   for (int i = 0; i < 100; ++i) {
     state.registers[0] = state.registers[0].Truncated(number.size() - 1);
@@ -760,7 +760,7 @@ TEST(UndoHistoryTest, BackspaceAndDigitOnALongNumberShareItsDigits) {
     back = s;
     ++undone;
     // Every step is the number, its last digit gone or another one typed.
-    const std::string text = s->registers[0].Joined();
+    const std::string text = s->registers[0].Whole();
     EXPECT_TRUE(
         text.compare(0, number.size() - 1, number, 0, number.size() - 1) == 0)
         << "step " << undone;
@@ -769,7 +769,7 @@ TEST(UndoHistoryTest, BackspaceAndDigitOnALongNumberShareItsDigits) {
   EXPECT_EQ(undone, 100U);
   ASSERT_NE(back, nullptr);
   // The oldest step kept: the fiftieth digit typed.
-  EXPECT_TRUE(back->registers[0].Joined() ==
+  EXPECT_TRUE(back->registers[0].Whole() ==
               number.substr(0, number.size() - 1) + "8");
 }
 
@@ -779,35 +779,35 @@ TEST_F(CalcCoreTest, EveryStepOfTypingOnAPastedMillionDigitsComesBack) {
   core.Paste(pasted);
   core.EndStep();
   for (int i = 0; i < 40; ++i) Keys({"BS", "6"});
-  EXPECT_TRUE(view.regs[0] == std::string(999999, '0') + "6");
+  EXPECT_TRUE(view.regs()[0] == std::string(999999, '0') + "6");
   int undone = 0;
   while (core.Undo()) {
     ++undone;
     if (undone == 80) {
-      EXPECT_TRUE(view.regs[0] == pasted);
+      EXPECT_TRUE(view.regs()[0] == pasted);
     }
   }
   EXPECT_EQ(undone, 85);  // 1, 2, 3, ENT, the paste and 80 keys
-  EXPECT_EQ(view.regs, (Regs{"0", "0", "0", "0"}));
+  EXPECT_EQ(view.regs(), (Regs{"0", "0", "0", "0"}));
 }
 
 TEST_F(CalcCoreTest, NewNumberLosesT) {
-  view.regs = {"1", "2", "3", "4"};
+  core.SetTextsForTest({"1", "2", "3", "4"});
   Keys({"9"});
-  EXPECT_EQ(view.regs, (Regs{"9", "1", "2", "3"}));
+  EXPECT_EQ(view.regs(), (Regs{"9", "1", "2", "3"}));
 }
 
 TEST_F(CalcCoreTest, UnreadableYOverflowsWithoutDrop) {
   Keys({"DEC"});
-  view.regs = {"1", "1A", "3", "4"};
+  core.SetTextsForTest({"1", "1A", "3", "4"});
   Keys({"+"});
-  EXPECT_EQ(view.regs, (Regs{"Overflow", "1A", "3", "4"}));
+  EXPECT_EQ(view.regs(), (Regs{"Overflow", "1A", "3", "4"}));
   EXPECT_EQ(Flags(), "O--");
 }
 
 TEST_F(CalcCoreTest, DivisorThatDoesNotReadEscapesAndChangesNothing) {
   Keys({"DEC", "1", "ENT", "99999999999"});
-  const Regs before = view.regs;
+  const Regs before = view.regs();
   const std::string flags = Flags();
   try {
     core.DoDiv();
@@ -815,10 +815,10 @@ TEST_F(CalcCoreTest, DivisorThatDoesNotReadEscapesAndChangesNothing) {
   } catch (const ConvertError& e) {
     EXPECT_STREQ(e.what(), "'99999999999' は整数ではありません");
   }
-  EXPECT_EQ(view.regs, before);
+  EXPECT_EQ(view.regs(), before);
   EXPECT_EQ(Flags(), flags);
   Keys({"1"});  // typing goes on
-  EXPECT_EQ(view.regs[0], "999999999991");
+  EXPECT_EQ(view.regs()[0], "999999999991");
 }
 
 TEST_F(CalcCoreTest, HexDivisorErrorNamesTextWithDollar) {
@@ -845,8 +845,8 @@ TEST_F(CalcCoreTest, UnreadableUpperRegisterStopsTheSwitch) {
   // With no mode selected, letters reach the registers as hexadecimal texts;
   // a later click on "Hex" then reads them as decimal.
   Keys({"NONE", "A", "ENT", "B", "ENT", "C"});
-  ASSERT_EQ(view.regs, (Regs{"C", "B", "A", "0"}));
-  view.regs[0] = "12";  // X reads in decimal
+  ASSERT_EQ(view.regs(), (Regs{"C", "B", "A", "0"}));
+  core.SetTextsForTest({"12", "B", "A", "0"});  // X reads in decimal
   view.mode = 1;
   try {
     core.ChangeMode();
@@ -855,7 +855,7 @@ TEST_F(CalcCoreTest, UnreadableUpperRegisterStopsTheSwitch) {
     EXPECT_STREQ(e.what(), "'B' は整数ではありません");
   }
   // X converted, Y and the ones after it untouched, buttons not touched.
-  EXPECT_EQ(view.regs, (Regs{"C", "B", "A", "0"}));
+  EXPECT_EQ(view.regs(), (Regs{"C", "B", "A", "0"}));
   EXPECT_EQ(view.letter_log, "");
   EXPECT_FALSE(core.OverflowFlag());
 }

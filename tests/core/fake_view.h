@@ -1,11 +1,11 @@
-// A window stand-in for core tests: four register texts, a mode index and
-// the letter buttons' Enabled flags, plus a log of letter-button changes.
+// A window stand-in for core tests: the four register texts as last shown, a
+// mode index and the letter buttons' Enabled flags, plus a log of
+// letter-button changes.
 #ifndef TALLYVANE_TESTS_CORE_FAKE_VIEW_H_
 #define TALLYVANE_TESTS_CORE_FAKE_VIEW_H_
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "core/calc_view.h"
 
@@ -13,11 +13,8 @@ namespace tallyvane {
 
 class FakeView : public CalcView {
  public:
-  std::string RegisterText(Register reg) const override {
-    return regs[static_cast<int>(reg)];
-  }
-  void SetRegisterText(Register reg, std::string_view text) override {
-    regs[static_cast<int>(reg)] = std::string(text);
+  void ShowRegister(Register reg, const RegisterText& text) override {
+    shown[static_cast<int>(reg)] = text;
   }
   int ModeIndex() const override { return mode; }
   void ShowModeIndex(int index) override { mode = index; }
@@ -27,8 +24,15 @@ class FakeView : public CalcView {
     letter_log += static_cast<char>((enabled ? 'A' : 'a') + letter);
   }
 
-  // X, Y, Z, T as in the window's displays; "X" .. "T" are the design texts.
-  std::array<std::string, 4> regs{"X", "Y", "Z", "T"};
+  // X, Y, Z, T as the window's displays show them.
+  std::array<std::string, 4> regs() const {
+    return {shown[0].Whole(), shown[1].Whole(), shown[2].Whole(),
+            shown[3].Whole()};
+  }
+
+  // "X" .. "T" are the design texts.
+  std::array<RegisterText, 4> shown{RegisterText("X"), RegisterText("Y"),
+                                    RegisterText("Z"), RegisterText("T")};
   int mode = 1;  // the design state: "Hex"
   std::array<bool, kLetterCount> letters{true, true, true, true, true, true};
   std::string letter_log;

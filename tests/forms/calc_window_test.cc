@@ -203,8 +203,10 @@ TEST_F(CalcWindowTest, KeyboardTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    Click("ButtonClr");
-    for (const char* r : {"X", "Y", "Z", "T"}) Display(r)->SetText("0");
+    // A zero in every register.
+    for (const char* b : {"ButtonClr", "ButtonEnt", "ButtonEnt", "ButtonEnt"}) {
+      Click(b);
+    }
     if (c.dec) {
       SelectDec();
     } else {
