@@ -93,6 +93,7 @@ case "${1:-}" in
     build bench
     build/bench/bench/number_text_bench
     bench/startup_bench.sh build/bench "${BENCH_RUNS:-11}"
+    bench/long_number_bench.sh build/bench
     ;;
   windows)
     ensure_packages "${WINDOWS_PACKAGES[@]}"

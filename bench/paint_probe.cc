@@ -5,11 +5,19 @@
 //   - with --paste, the time from a synthetic Ctrl+V until the window is
 //     damaged (the clipboard is the caller's to fill);
 //   - with --keys N, the time from each of N synthetic key presses of "1"
-//     (or of the keysym that --key gives, Shift held where the keyboard
-//     map has it shifted) until the window is damaged again (the repaint
-//     of X).
-// Prints one line: "startup_ms peak_rss_kb key_median_ms paste_ms"
-// (key_median_ms and paste_ms are -1 when not asked for). The program is then
+//     (or of the key that --key gives) until the window is damaged again
+//     (the repaint of X);
+//   - with --press KEYS, presses of those keys one after the other, each
+//     waited for until it repaints (up to a minute), and not timed;
+//   - with --rss, the resident memory at that point.
+// A key is a keysym in hexadecimal, "C-" in front for Control held, "*N"
+// after it for N presses: "C-0x76" is Ctrl+V, "0xff08*50" fifty Backspaces
+// (Shift is held where the keyboard map has the keysym shifted).
+// --press, --paste, --keys and --rss run in the order given.
+// Prints one line: "startup_ms peak_rss_kb key_median_ms paste_ms repainted
+// asked final_peak_rss_kb" and then each --rss figure (key_median_ms and
+// paste_ms are -1 when not asked for; repainted of asked counts every press
+// of --keys and --press that the window repainted for). The program is then
 // ended with SIGTERM.
 #include <signal.h>
 #include <sys/wait.h>
@@ -24,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,11 +44,15 @@ double NowMs() {
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-long PeakRssKb(pid_t pid) {
+// A line of /proc/PID/status, in KiB: "VmHWM:" the peak, "VmRSS:" now.
+long StatusKb(pid_t pid, const char* field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
+  const std::size_t length = std::strlen(field);
   while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.compare(0, length, field) == 0) {
+      return std::atol(line.c_str() + length);
+    }
   }
   return -1;
 }
@@ -105,10 +118,11 @@ xcb_keycode_t KeycodeFor(xcb_connection_t* c, xcb_keysym_t sym,
 }  // namespace
 
 // Presses and releases `code` (with the modifier key `control` held when it
-// is set),
-// and gives the time until the window is damaged, or -1.
+// is set), and gives the time until the window is damaged, or -1 when that
+// takes longer than `timeout_ms`.
 double TimedPress(xcb_connection_t* c, xcb_damage_damage_t damage,
-                  int damage_base, xcb_keycode_t code, xcb_keycode_t control) {
+                  int damage_base, xcb_keycode_t code, xcb_keycode_t control,
+                  double timeout_ms = 2000) {
   // Drop damage and events from before this press.
   xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
   std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
@@ -123,7 +137,7 @@ double TimedPress(xcb_connection_t* c, xcb_damage_damage_t damage,
   xcb_flush(c);
   double latency = -1;
   if (xcb_generic_event_t* e =
-          WaitFor(c, damage_base + XCB_DAMAGE_NOTIFY, 2000)) {
+          WaitFor(c, damage_base + XCB_DAMAGE_NOTIFY, timeout_ms)) {
     latency = NowMs() - t;
     std::free(e);
   }
@@ -137,21 +151,59 @@ double TimedPress(xcb_connection_t* c, xcb_damage_damage_t damage,
   return latency;
 }
 
+// A key as the command line names it, and how often to press it.
+struct Key {
+  xcb_keycode_t code = 0;
+  xcb_keycode_t held = 0;  // Control or Shift, or none
+  int times = 1;
+};
+
+Key KeyOf(xcb_connection_t* c, std::string spec) {
+  Key key;
+  const std::size_t star = spec.find('*');
+  if (star != std::string::npos) {
+    key.times = std::atoi(spec.c_str() + star + 1);
+    spec.erase(star);
+  }
+  const bool control = spec.rfind("C-", 0) == 0;
+  if (control) spec.erase(0, 2);
+  const auto sym =
+      static_cast<xcb_keysym_t>(std::strtoul(spec.c_str(), nullptr, 0));
+  key.code = KeycodeFor(c, sym);
+  if (!key.code) {  // typed with Shift, as "~" is on a US keyboard
+    key.held = KeycodeFor(c, 0xffe1);  // Shift_L
+    key.code = key.held ? KeycodeFor(c, sym, 1) : 0;
+  }
+  if (control) key.held = KeycodeFor(c, 0xffe3);  // Control_L
+  if (!key.code || (control && !key.held)) Fail("no keycode for a key");
+  return key;
+}
+
+enum class Phase { kPress, kPaste, kKeys, kRss };
+
 int main(int argc, char** argv) {
   int keys = 0;
-  xcb_keysym_t key_sym = 0x31;  // "1"
-  bool paste = false;
+  std::string key_spec = "0x31";  // "1"
+  std::vector<std::pair<Phase, std::string>> phases;
   int arg = 1;
   for (;;) {
-    if (arg + 1 < argc && std::strcmp(argv[arg], "--keys") == 0) {
+    const std::string option = arg < argc ? argv[arg] : "";
+    const bool has_value = arg + 1 < argc;
+    if (has_value && option == "--keys") {
       keys = std::atoi(argv[arg + 1]);
+      phases.emplace_back(Phase::kKeys, "");
       arg += 2;
-    } else if (arg + 1 < argc && std::strcmp(argv[arg], "--key") == 0) {
-      key_sym =
-          static_cast<xcb_keysym_t>(std::strtoul(argv[arg + 1], nullptr, 0));
+    } else if (has_value && option == "--key") {
+      key_spec = argv[arg + 1];
       arg += 2;
-    } else if (arg < argc && std::strcmp(argv[arg], "--paste") == 0) {
-      paste = true;
+    } else if (has_value && option == "--press") {
+      phases.emplace_back(Phase::kPress, argv[arg + 1]);
+      arg += 2;
+    } else if (option == "--paste") {
+      phases.emplace_back(Phase::kPaste, "");
+      arg += 1;
+    } else if (option == "--rss") {
+      phases.emplace_back(Phase::kRss, "");
       arg += 1;
     } else {
       break;
@@ -160,9 +212,8 @@ int main(int argc, char** argv) {
   if (arg < argc && std::strcmp(argv[arg], "--") == 0) ++arg;
   if (arg >= argc)
     Fail(
-        "usage: paint_probe [--keys N [--key KEYSYM]] [--paste] -- PROGRAM "
-        "[ARGS]");
-
+        "usage: paint_probe [--press KEYS] [--paste] [--keys N [--key KEY]] "
+        "[--rss] -- PROGRAM [ARGS]");
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) Fail("cannot connect to the display");
   const xcb_query_extension_reply_t* damage_ext =
@@ -209,7 +260,7 @@ int main(int argc, char** argv) {
   xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
   xcb_flush(c);
   usleep(300 * 1000);  // let it settle before memory and keys
-  const long rss = PeakRssKb(pid);
+  const long rss = StatusKb(pid, "VmHWM:");
   // The keys go to the window under test, whatever the window manager did
   // with the focus.
   xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window,
@@ -218,39 +269,62 @@ int main(int argc, char** argv) {
   usleep(50 * 1000);
 
   double paste_ms = -1;
-  if (paste) {
-    const xcb_keycode_t v = KeycodeFor(c, 0x76);          // "v"
-    const xcb_keycode_t control = KeycodeFor(c, 0xffe3);  // Control_L
-    if (!v || !control) Fail("no keycode for Ctrl+V");
-    paste_ms = TimedPress(c, damage, damage_base, v, control);
-    if (paste_ms < 0) Fail("no repaint after Ctrl+V");
-    usleep(300 * 1000);
-  }
-
   double key_median = -1;
-  if (keys > 0) {
-    xcb_keycode_t code = KeycodeFor(c, key_sym);
-    xcb_keycode_t shift = 0;
-    if (!code) {  // typed with Shift, as "~" is on a US keyboard
-      shift = KeycodeFor(c, 0xffe1);  // Shift_L
-      code = shift ? KeycodeFor(c, key_sym, 1) : 0;
+  int asked = 0;
+  int repainted = 0;
+  std::string rss_marks;
+  for (const auto& [phase, keys_given] : phases) {
+    switch (phase) {
+      case Phase::kPress: {
+        std::istringstream specs(keys_given);
+        std::string spec;
+        while (specs >> spec) {
+          const Key key = KeyOf(c, spec);
+          for (int i = 0; i < key.times; ++i) {
+            ++asked;
+            if (TimedPress(c, damage, damage_base, key.code, key.held, 60000) >=
+                0) {
+              ++repainted;
+            }
+          }
+        }
+        break;
+      }
+      case Phase::kPaste: {
+        const Key key = KeyOf(c, "C-0x76");  // Ctrl+V
+        paste_ms = TimedPress(c, damage, damage_base, key.code, key.held);
+        if (paste_ms < 0) Fail("no repaint after Ctrl+V");
+        usleep(300 * 1000);
+        break;
+      }
+      case Phase::kKeys: {
+        const Key key = KeyOf(c, key_spec);
+        std::vector<double> latencies;
+        for (int i = 0; i < keys; ++i) {
+          ++asked;
+          const double latency =
+              TimedPress(c, damage, damage_base, key.code, key.held);
+          if (latency >= 0) latencies.push_back(latency);
+          usleep(20 * 1000);
+        }
+        repainted += static_cast<int>(latencies.size());
+        if (latencies.empty()) Fail("no repaint after a key press");
+        std::sort(latencies.begin(), latencies.end());
+        key_median = latencies[latencies.size() / 2];
+        break;
+      }
+      case Phase::kRss:
+        rss_marks += ' ' + std::to_string(StatusKb(pid, "VmRSS:"));
+        break;
     }
-    if (!code) Fail("no keycode for the key");
-    std::vector<double> latencies;
-    for (int i = 0; i < keys; ++i) {
-      const double latency = TimedPress(c, damage, damage_base, code, shift);
-      if (latency >= 0) latencies.push_back(latency);
-      usleep(20 * 1000);
-    }
-    if (latencies.empty()) Fail("no repaint after a key press");
-    std::sort(latencies.begin(), latencies.end());
-    key_median = latencies[latencies.size() / 2];
   }
+  const long final_peak = StatusKb(pid, "VmHWM:");
 
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
-  std::printf("%.1f %ld %.3f %.3f\n", first_paint, rss, key_median, paste_ms);
+  std::printf("%.1f %ld %.3f %.3f %d %d %ld%s\n", first_paint, rss, key_median,
+              paste_ms, repainted, asked, final_peak, rss_marks.c_str());
   xcb_disconnect(c);
   return 0;
 }

@@ -4,9 +4,8 @@
 #   bare floor: a plain Qt Widgets window with the same controls and Qt's
 #               default fonts (what any such program pays);
 #   floor:      the same with the program's own fonts, icon and layout.
-# Then the long-number figures: key press to repaint of X at 20 and at
-# 200,000 digits, and a 1 MB paste until it shows; and how long a second
-# copy takes to end while the first runs.
+# Then how long a second copy takes to end while the first runs. (The
+# long-number figures are long_number_bench.sh's.)
 # Usage: startup_bench.sh BENCH_BUILD_FOLDER [RUNS]
 set -uo pipefail
 BUILD=${1:?bench build folder}
@@ -64,23 +63,6 @@ row "floor peak RSS (KiB)" "$fm" "$fm_min" "$fm_max"
 row "tallyvane peak RSS (KiB)" "$am" "$am_min" "$am_max"
 row "key press to repaint (ms)" "$ak" "$ak_min" "$ak_max"
 
-# Long numbers: the clipboard holds a number of N digits (zeros, then 1),
-# pasted with Ctrl+V; then keys are typed onto it.
-digits() { head -c $(($1 - 1)) /dev/zero | tr '\0' '0'; printf 1; }
-paste_run() {  # paste_run N KEYS: one probe line
-  pkill -x xclip 2>/dev/null
-  digits "$1" | xclip -selection clipboard -i
-  "$PROBE" --paste --keys "$2" -- "$APP_BIN"
-}
-: >"$WORK/short.txt"
-: >"$WORK/long.txt"
-: >"$WORK/mega.txt"
-for _ in 1 2 3; do
-  paste_run 20 20 >>"$WORK/short.txt"
-  paste_run 200000 20 >>"$WORK/long.txt"
-  paste_run 1048576 0 >>"$WORK/mega.txt"
-done
-pkill -x xclip 2>/dev/null
 # An operation key: NOT turns X between 0 and FFFFFFFF, a repaint each time.
 : >"$WORK/not.txt"
 for _ in 1 2 3; do
@@ -88,12 +70,6 @@ for _ in 1 2 3; do
 done
 read -r kn _ < <(stats "$WORK/not.txt" 3)
 row "operation key (~) (ms)" "$kn" "" ""
-read -r k20 _ < <(stats "$WORK/short.txt" 3)
-read -r k200k _ < <(stats "$WORK/long.txt" 3)
-read -r mp mp_min mp_max < <(stats "$WORK/mega.txt" 4)
-row "key at 20 digits (ms)" "$k20" "" ""
-row "key at 200,000 digits (ms)" "$k200k" "" ""
-row "1 MB paste shown (ms)" "$mp" "$mp_min" "$mp_max"
 
 # A second copy while the first runs: it finds the lock taken and ends.
 "$APP_BIN" >/dev/null 2>&1 &
@@ -112,14 +88,12 @@ read -r sc sc_min sc_max < <(stats "$WORK/second.txt" 1)
 row "second copy ends (ms)" "$sc" "$sc_min" "$sc_max"
 
 awk -v a="$as" -v f="$fs" -v b="$bs" -v am="$am" -v fm="$fm" -v bm="$bm" \
-  -v k="$ak" -v kn="$kn" -v k20="$k20" -v k200k="$k200k" -v mp="$mp" -v sc="$sc" 'BEGIN {
+  -v k="$ak" -v kn="$kn" -v sc="$sc" 'BEGIN {
   printf "start-up ratio to the floor %.2f\n", a / f
   printf "start-up ratio to the bare floor %.2f (goal at most 1.05)\n", a / b
   printf "peak memory ratio to the floor %.2f, to the bare floor %.2f\n", am / fm, am / bm
   printf "peak memory %.1f MB (goal at most 35 MB)\n", am / 1024
   printf "key press to repaint %.2f ms median (goal at most 2 ms)\n", k
   printf "operation key to repaint %.2f ms median (goal at most 2 ms)\n", kn
-  printf "key at 200,000 digits / at 20 digits %.2f (goal at most 2)\n", k200k / k20
-  printf "1 MB paste shown in %.1f ms (goal at most 50 ms)\n", mp
   printf "second copy ends in %.1f ms (goal at most 50 ms)\n", sc
 }'

@@ -150,8 +150,7 @@ void CalcCore::ResultOfX(Computation compute) {
   const Base base = BaseOfIndex(view_.ModeIndex());
   std::int32_t value = 0;
   std::int32_t result = 0;
-  if (!Text(Register::kX).TryRead(base, value) ||
-      !compute(value, 0, result)) {
+  if (!Text(Register::kX).TryRead(base, value) || !compute(value, 0, result)) {
     EnterOverflow();
     return;
   }

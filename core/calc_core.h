@@ -2,11 +2,12 @@
 // switch between decimal and hexadecimal, and undo.
 //
 // CalcCore owns the four register texts and the three entry flags, and
-// shows every text that changes on its CalcView. Every operation either completes or, where a register text does
-// not read, turns into the Overflow state (X shows "Overflow" and everything
-// but CLEAR and the mode switch is locked). Two places let a ConvertError
-// escape instead, for the window to report: the divisor's zero test in DoDiv
-// and the conversion of Y, Z and T in ChangeMode. Nothing else escapes.
+// shows every text that changes on its CalcView. Every operation either
+// completes or, where a register text does not read, turns into the Overflow
+// state (X shows "Overflow" and everything but CLEAR and the mode switch is
+// locked). Two places let a ConvertError escape instead, for the window to
+// report: the divisor's zero test in DoDiv and the conversion of Y, Z and T in
+// ChangeMode. Nothing else escapes.
 #ifndef TALLYVANE_CORE_CALC_CORE_H_
 #define TALLYVANE_CORE_CALC_CORE_H_
 

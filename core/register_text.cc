@@ -105,7 +105,8 @@ void TextPadding::Extend(std::string_view more, std::size_t at) {
 void TextPadding::Cut(std::size_t length) {
   if (length >= end_) return;
   end_ = length;
-  for (std::size_t* at : {&first_zero_, &sign_at_, &first_other_, &misplaced_}) {
+  for (std::size_t* at :
+       {&first_zero_, &sign_at_, &first_other_, &misplaced_}) {
     if (*at >= length) *at = kNever;
   }
 }

@@ -115,8 +115,7 @@ class RegisterText {
   explicit RegisterText(std::string text);
   explicit RegisterText(std::string_view text)
       : RegisterText(std::string(text)) {}
-  explicit RegisterText(const char* text)
-      : RegisterText(std::string(text)) {}
+  explicit RegisterText(const char* text) : RegisterText(std::string(text)) {}
 
   std::size_t size() const { return (sign_ ? 1 : 0) + rest_.size(); }
   bool empty() const { return size() == 0; }
@@ -148,8 +147,8 @@ class RegisterText {
   RegisterText(char sign, SharedText rest, TextPadding padding)
       : sign_(sign), rest_(std::move(rest)), padding_(padding) {}
 
-  char sign_ = '\0';  // a leading "+" or "-", or none
-  SharedText rest_;   // the text after it
+  char sign_ = '\0';     // a leading "+" or "-", or none
+  SharedText rest_;      // the text after it
   TextPadding padding_;  // of rest_
 };
 

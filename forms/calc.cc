@@ -337,12 +337,12 @@ RegisterDisplay* TRPNCalc::Display(Register reg) const {
 
 void TRPNCalc::ShowRegister(Register reg, const RegisterText& text) {
   // The display reads what it shows from its own share of the text.
-  Display(reg)->Show(static_cast<qsizetype>(text.size()),
-                     [text](qsizetype from, qsizetype count) {
-                       return ToQString(
-                           text.Part(static_cast<std::size_t>(from),
-                                     static_cast<std::size_t>(count)));
-                     });
+  Display(reg)->Show(
+      static_cast<qsizetype>(text.size()),
+      [text](qsizetype from, qsizetype count) {
+        return ToQString(text.Part(static_cast<std::size_t>(from),
+                                   static_cast<std::size_t>(count)));
+      });
   DescribeRegister(reg);
 }
 

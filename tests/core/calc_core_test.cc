@@ -791,6 +791,30 @@ TEST_F(CalcCoreTest, EveryStepOfTypingOnAPastedMillionDigitsComesBack) {
   EXPECT_EQ(view.regs(), (Regs{"0", "0", "0", "0"}));
 }
 
+TEST_F(CalcCoreTest, EveryUndoComesBackAfterTwoPastesOfFiftyMillionDigits) {
+  // Hex: a 50,000,000-digit number, ENT, another one, then 97 digits: a
+  // hundred steps, and every one of them comes back.
+  const std::size_t digits = 50000000;
+  std::string number(digits - 1, '0');
+  number += '5';
+  ASSERT_EQ(core.Paste(number), CalcCore::PasteResult::kEntered);
+  core.EndStep();
+  Keys({"ENT"});
+  ASSERT_EQ(core.Paste(number), CalcCore::PasteResult::kEntered);
+  core.EndStep();
+  for (int i = 0; i < 97; ++i) Keys({"1"});
+  EXPECT_EQ(view.shown[0].size(), digits + 97);
+  int undone = 0;
+  while (core.Undo()) {
+    ++undone;
+    if (undone == 97 || undone == 99) {
+      EXPECT_EQ(view.shown[0].size(), digits) << undone;
+    }
+  }
+  EXPECT_EQ(undone, 100);
+  EXPECT_EQ(view.regs(), (Regs{"0", "0", "0", "0"}));
+}
+
 TEST_F(CalcCoreTest, NewNumberLosesT) {
   core.SetTextsForTest({"1", "2", "3", "4"});
   Keys({"9"});

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Long numbers on the real calculator window, under Xvfb with openbox. The
+# clipboard holds a number of N digits (zeros, then 1), pasted with Ctrl+V:
+#   - a digit, Backspace and change sign (F9) from key press to repaint of
+#     X, at 20 and at 10,000,000 digits, typing a decimal number;
+#   - a 1 MB paste until it shows;
+#   - 50 times Backspace and a digit on a 1,000,000-digit number: what they
+#     add to the resident memory, and whether all 100 steps undo;
+#   - two 50,000,000-digit numbers pasted (with ENT between) and 97 digits:
+#     whether all 100 undos repaint, and the peak resident memory.
+# Usage: long_number_bench.sh BENCH_BUILD_FOLDER [RUNS]
+set -uo pipefail
+BUILD=${1:?bench build folder}
+RUNS=${2:-3}
+PROGRAM=$BUILD/app/tallyvane ARTIFACTS=$BUILD/artifacts
+TV_WATCHDOG=0  # the runs take minutes
+source "$(dirname "$0")/../tests/xvfb/fixture.sh"
+set +x
+
+start_x
+install_program "$WORK/app"
+PROBE=$BUILD/bench/paint_probe
+APP_BIN=$WORK/app/tallyvane
+
+digits() { head -c $(($1 - 1)) /dev/zero | tr '\0' '0'; printf 1; }
+probe() {  # probe MODE N PROBE_ARGS...: one probe line, N digits pasted
+  local mode=$1 n=$2
+  shift 2
+  printf '[Form]\nTop=100\nLeft=100\nMode=%s\n' "$mode" >"$WORK/app/tallyvane.ini"
+  pkill -x xclip 2>/dev/null
+  digits "$n" | xclip -selection clipboard -i
+  "$PROBE" "$@" -- "$APP_BIN"
+}
+median() {  # median FILE COLUMN
+  awk -v col="$2" '{print $col}' "$1" | sort -n | awk '
+    {v[NR] = $1}
+    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+row() { printf '%-44s %12s\n' "$@"; }
+
+: >"$WORK/ratios.txt"
+for key in digit:0x31 Backspace:0xff08 F9:0xffc6; do
+  name=${key%:*} sym=${key#*:}
+  for n in 20 10000000; do
+    : >"$WORK/keys.txt"
+    for _ in $(seq "$RUNS"); do
+      probe 0 "$n" --paste --keys 10 --key "$sym" >>"$WORK/keys.txt"
+    done
+    ms=$(median "$WORK/keys.txt" 3)
+    row "$name at $n digits (ms)" "$ms"
+    echo "$name $n $ms" >>"$WORK/ratios.txt"
+  done
+done
+
+: >"$WORK/mega.txt"
+for _ in $(seq "$RUNS"); do probe 1 1048576 --paste >>"$WORK/mega.txt"; done
+mp=$(median "$WORK/mega.txt" 4)
+row "1 MB paste shown (ms)" "$mp"
+
+# 1,000,000 digits, 50 times Backspace and 1, then the hundred steps undone.
+steps=$(for _ in $(seq 50); do printf '0xff08 0x31 '; done)
+probe 1 1000000 --paste --rss --press "$steps" --rss --press "C-0x7a*100" \
+  >"$WORK/steps.txt"
+read -r _ _ _ _ sr sa _ before after <"$WORK/steps.txt"
+row "100 steps on 1,000,000 digits add (MB)" \
+  "$(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f", (a - b) / 1024 }')"
+row "  presses that repainted" "$sr of $sa"
+
+# Two 50,000,000-digit numbers, ENT between, 97 digits, then 100 undos.
+probe 1 50000000 --press "C-0x76 0xff0d C-0x76 0x31*97" --keys 100 --key C-0x7a \
+  >"$WORK/fifty.txt"
+read -r _ _ _ _ fr fa fp <"$WORK/fifty.txt"
+row "two 50 MB pastes: presses that repainted" "$fr of $fa"
+row "two 50 MB pastes: peak resident memory (MB)" \
+  "$(awk -v p="$fp" 'BEGIN { printf "%.1f", p / 1024 }')"
+
+awk -v mp="$mp" -v fp="$fp" -v before="$before" -v after="$after" '
+  { ms[$1 " " $2] = $3 }
+  END {
+    n = split("digit Backspace F9", keys, " ")
+    for (i = 1; i <= n; ++i) {
+      k = keys[i]
+      printf "%s at 10,000,000 digits / at 20 digits %.2f (goal at most 2)\n", \
+        k, ms[k " 10000000"] / ms[k " 20"]
+    }
+    printf "1 MB paste shown in %.1f ms (goal at most 50 ms)\n", mp
+    printf "100 steps on 1,000,000 digits add %.1f MB (goal under 10 MB)\n", (after - before) / 1024
+    printf "two 50 MB pastes peak at %.1f MB (goal under 300 MB)\n", fp / 1024
+  }' "$WORK/ratios.txt"
