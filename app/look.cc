@@ -11,7 +11,7 @@ namespace tallyvane {
 
 void SetUpApplicationLook() {
   QApplication::setApplicationName(QStringLiteral("Tallyvane"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+  QApplication::setApplicationVersion(QStringLiteral(TALLYVANE_VERSION));
   // Lets docks and Wayland match the window to its desktop entry and icon.
   QGuiApplication::setDesktopFileName(
       QStringLiteral("org.tallyvane.Tallyvane"));

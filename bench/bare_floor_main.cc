@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include "platform/controls/register_display.h"
+#include "platform/window/window_settings.h"
 #include "ui_calc.h"
 
 int main(int argc, char* argv[]) {
@@ -13,7 +14,8 @@ int main(int argc, char* argv[]) {
   Ui::RPNCalc ui;
   ui.setupUi(&window);
   window.setFixedSize(window.sizeHint());
-  window.move(205, 110);
+  window.move(tallyvane::WindowSettings{}.left,
+              tallyvane::WindowSettings{}.top);
   window.show();
   return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/controls/fonts.h"
 #include "platform/controls/register_display.h"
+#include "platform/window/window_settings.h"
 #include "ui_calc.h"
 
 int main(int argc, char* argv[]) {
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
   window.setFont(tallyvane::FormFont());
   for (auto* d : {ui.X, ui.Y, ui.Z, ui.T}) d->setFont(tallyvane::DisplayFont());
   window.setFixedSize(window.sizeHint());
-  window.move(205, 110);
+  window.move(tallyvane::WindowSettings{}.left,
+              tallyvane::WindowSettings{}.top);
   window.show();
   return QApplication::exec();
 }

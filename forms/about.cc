@@ -21,6 +21,8 @@ namespace tallyvane {
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AboutBox>()) {
   ui_->setupUi(this);
+  ui_->Version->setText(
+      QStringLiteral("Version " TALLYVANE_VERSION " 2002/05/27"));
   setFont(FormFont());
   // A dialog border: fixed size, a close box, no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -54,7 +54,8 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(sizeHint());
   OfferOnly(*this, FrameKind::kMainWindow);
-  move(205, 110);  // the design position; stored settings may replace it
+  // The design position; stored settings may replace it.
+  move(WindowSettings{}.left, WindowSettings{}.top);
 
   // Keyboard: the edit keys, typed characters, then the dialog keys over
   // the controls in the tab order of the layout (the keypad, the mode

@@ -9,7 +9,7 @@ namespace tallyvane {
 
 struct WindowSettings {
   // The outer corner of the frame, as stored: any int (the window brings a
-  // place off every screen back into view).
+  // place off every screen back into view). The design position by default.
   int left = 205;
   int top = 110;
   // The mode selector's item index as stored: 0 Dec, 1 Hex; the window

@@ -897,7 +897,7 @@ TEST_F(CalcWindowTest, AboutBoxContent) {
     texts << about_->findChild<QLabel*>(name)->text();
   }
   EXPECT_EQ(texts[0], "Tallyvane");
-  EXPECT_EQ(texts[1], "Version 1.0.0.0 2002/05/27");
+  EXPECT_EQ(texts[1], "Version " TALLYVANE_VERSION " 2002/05/27");
   EXPECT_FALSE(texts[2].isEmpty());
   EXPECT_FALSE(texts[3].isEmpty());
   EXPECT_EQ(about_->size(), QSize(269, 142));
