@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <string>
 
-#include "app/paths.h"
 #include "core/number_text.h"
 #include "profile/profile_file.h"
 
@@ -62,7 +62,15 @@ std::int32_t ReadSettingInteger(std::string_view text,
 }
 
 QString SettingsPathFor(const QString& program_path) {
-  const qsizetype separator = LastPathSeparator(program_path);
+  // Where the last folder name ends: at a "/", and where paths are
+  // Windows' also at a "\" or a drive's ":" (elsewhere those are ordinary
+  // characters of a file name).
+  qsizetype separator = program_path.lastIndexOf(QLatin1Char('/'));
+  if constexpr (TALLYVANE_WINDOWS_PATHS) {
+    separator =
+        std::max({separator, program_path.lastIndexOf(QLatin1Char('\\')),
+                  program_path.lastIndexOf(QLatin1Char(':'))});
+  }
   const qsizetype dot = program_path.lastIndexOf(QLatin1Char('.'));
   QString path = dot > separator ? program_path.left(dot) : program_path;
   return path + QStringLiteral(".ini");

@@ -48,8 +48,6 @@ class SettingsFile {
   // variable is unset or not an absolute path.
   static QString PathInConfigHome();
 
-  const QString& Path() const { return path_; }
-
   // Top, Left, then Mode, each the design state's where it is missing or
   // does not read; 100, 100, Hex if reading fails altogether.
   WindowSettings Load() const;

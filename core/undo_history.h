@@ -54,7 +54,8 @@ class UndoHistory {
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
-  std::size_t UndoSteps() const { return undo_.size(); }
+  // A test seam: how many steps Undo can take back.
+  std::size_t UndoStepsForTest() const { return undo_.size(); }
   // The bytes of text that the history and the present hold together.
   std::size_t HeldBytes() const;
 

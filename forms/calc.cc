@@ -301,9 +301,8 @@ void TRPNCalc::Button1Click(const QPushButton* sender) {
   core_.EnterDigit(sender->text().toStdString());
 }
 
-void TRPNCalc::ButtonAClick(const QPushButton* sender) {
-  core_.EnterDigit(sender->text().toStdString());
-}
+// A letter is a digit like any other: its caption is what it types.
+void TRPNCalc::ButtonAClick(const QPushButton* sender) { Button1Click(sender); }
 
 void TRPNCalc::ButtonEntClick() { core_.DoEnt(); }
 void TRPNCalc::ButtonClrClick() { core_.DoClr(); }

@@ -56,7 +56,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   // The About box that the Help menu shows; it is created after the window.
   void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
 
-  const CalcCore& Core() const { return core_; }
+  // A test seam: the core, for its entry flags.
+  const CalcCore& CoreForTest() const { return core_; }
 
   // The mode selector's item index, for the settings: clamped to -1..1, and
   // selecting another item runs the mode switch as a click would.

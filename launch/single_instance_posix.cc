@@ -14,20 +14,15 @@ namespace tallyvane {
 
 namespace {
 
-// A folder only we can use: ours, a real folder (not a link), and not open
-// to group or others for writing.
-bool IsPrivateFolder(const std::string& path) {
+// A folder only we can use: ours, a real folder, and not open to group or
+// others for writing. Reached `through_links` or not: a home may be a link
+// into another disk, and what lies inside a private home only we (or root)
+// made; elsewhere a link is not ours to follow.
+bool IsPrivateFolder(const std::string& path, bool through_links) {
   struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return false;
-  return S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
-         (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-// The same for a folder reached through links: a home may be a link into
-// another disk, and what lies inside a private home only we (or root) made.
-bool IsPrivateFolderAt(const std::string& path) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0) return false;
+  const int found =
+      through_links ? stat(path.c_str(), &st) : lstat(path.c_str(), &st);
+  if (found != 0) return false;
   return S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
          (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -49,12 +44,12 @@ std::string HomeOfUser() {
 // home/.local/state/tallyvane, each folder made where missing and all of
 // them private; "" when the home does not allow it.
 std::string FolderInHome(const std::string& home) {
-  if (home.empty() || !IsPrivateFolderAt(home)) return {};
+  if (home.empty() || !IsPrivateFolder(home, true)) return {};
   std::string folder = home == "/" ? std::string() : home;
   for (const char* part : {"/.local", "/state", "/tallyvane"}) {
     folder += part;
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    if (!IsPrivateFolderAt(folder)) return {};
+    if (!IsPrivateFolder(folder, true)) return {};
   }
   return folder;
 }
@@ -78,7 +73,7 @@ std::string FallbackFolder(const InstanceLockPlaces& places) {
     const std::string name =
         n == 0 ? fallback : fallback + "." + std::to_string(n);
     if (mkdir(name.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    if (IsPrivateFolder(name)) return name;
+    if (IsPrivateFolder(name, false)) return name;
   }
   return {};
 }

@@ -59,8 +59,6 @@ class ProfileFile {
  public:
   explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-  const std::filesystem::path& Path() const { return path_; }
-
   // The value, or `default_value` when the file, the section or the key is
   // missing or the file cannot be read. Never fails. The file is read once
   // and kept for later look-ups; writes through this object keep it current.

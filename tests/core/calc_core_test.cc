@@ -708,7 +708,7 @@ TEST(UndoHistoryTest, TypingALongNumberSharesOneBuffer) {
     state.registers[0] = state.registers[0].Appended("2");
     history.Record(state);
   }
-  EXPECT_EQ(history.UndoSteps(), UndoHistory::kMaxSteps);
+  EXPECT_EQ(history.UndoStepsForTest(), UndoHistory::kMaxSteps);
   EXPECT_LT(history.HeldBytes(), std::size_t{3} << 20);
   // Backspace and typing on from an older step keep every step's text.
   state.registers[0] = state.registers[0].Truncated((1 << 20) + 10);
@@ -734,7 +734,7 @@ TEST(UndoHistoryTest, ManyLongTextsStayWithinTheBound) {
     history.Record(state);
   }
   EXPECT_LE(history.HeldBytes(), UndoHistory::kMaxBytes);
-  EXPECT_GT(history.UndoSteps(), 10U);
+  EXPECT_GT(history.UndoStepsForTest(), 10U);
 }
 
 TEST(UndoHistoryTest, BackspaceAndDigitOnALongNumberShareItsDigits) {
@@ -752,7 +752,7 @@ TEST(UndoHistoryTest, BackspaceAndDigitOnALongNumberShareItsDigits) {
     state.registers[0] = state.registers[0].Appended(i % 2 ? "8" : "9");
     history.Record(state);
   }
-  EXPECT_EQ(history.UndoSteps(), 100U);
+  EXPECT_EQ(history.UndoStepsForTest(), 100U);
   EXPECT_LT(history.HeldBytes(), number.size() + (std::size_t{10} << 20));
   std::size_t undone = 0;
   const CalcState* back = nullptr;

@@ -774,8 +774,8 @@ TEST_F(CalcWindowTest, CopyTakesXAsItShows) {
     SCOPED_TRACE(step.keys);
     clipboard->setText("before");
     Type(step.keys);
-    const bool overflow_before = calc_->Core().OverflowFlag();
-    const bool input_before = calc_->Core().InputFlag();
+    const bool overflow_before = calc_->CoreForTest().OverflowFlag();
+    const bool input_before = calc_->CoreForTest().InputFlag();
     if (step.insert) {
       Key(Qt::Key_Insert, Qt::ControlModifier);
     } else {
@@ -783,8 +783,8 @@ TEST_F(CalcWindowTest, CopyTakesXAsItShows) {
     }
     EXPECT_EQ(clipboard->text(), step.copied);
     EXPECT_EQ(Stack(), step.stack);
-    EXPECT_EQ(calc_->Core().OverflowFlag(), overflow_before);
-    EXPECT_EQ(calc_->Core().InputFlag(), input_before);
+    EXPECT_EQ(calc_->CoreForTest().OverflowFlag(), overflow_before);
+    EXPECT_EQ(calc_->CoreForTest().InputFlag(), input_before);
   }
 }
 
