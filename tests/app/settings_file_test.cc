@@ -20,7 +20,7 @@ std::ostream& operator<<(std::ostream& os, const WindowSettings& s) {
 
 namespace {
 
-TEST(ReadSettingIntegerTest, Table) {
+TEST(ReadSettingIntegerTest, DecimalOrHexadecimalWithAnyPrefixElseTheDefault) {
   struct Case {
     const char* text;
     std::int32_t value;  // 110 is the default

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,35 +28,28 @@ class CalcCoreTest : public testing::Test {
   // refusals); "NEG" is change sign, "UNDO" and "REDO" undo and redo. Each key
   // ends a step, as in the window.
   void Keys(std::initializer_list<const char*> keys) {
+    using Command = void (*)(CalcCoreTest&);
+    static const std::map<std::string, Command> kCommands = {
+        {"UNDO", [](CalcCoreTest& t) { t.core.Undo(); }},
+        {"REDO", [](CalcCoreTest& t) { t.core.Redo(); }},
+        {"NEG", [](CalcCoreTest& t) { t.core.ChangeSign(); }},
+        {"ENT", [](CalcCoreTest& t) { t.core.DoEnt(); }},
+        {"CLR", [](CalcCoreTest& t) { t.core.DoClr(); }},
+        {"XY", [](CalcCoreTest& t) { t.core.DoChng(); }},
+        {"BS", [](CalcCoreTest& t) { t.core.Backspace(); }},
+        {"DEC", [](CalcCoreTest& t) { t.SwitchTo(0); }},
+        {"HEX", [](CalcCoreTest& t) { t.SwitchTo(1); }},
+        {"NONE", [](CalcCoreTest& t) { t.view.mode = -1; }},
+    };
     for (const std::string key : keys) {
-      if (key == "UNDO") {
-        core.Undo();
-        continue;
-      }
-      if (key == "REDO") {
-        core.Redo();
-        continue;
-      }
       const OperationRow* operation =
           key.size() == 1 ? RowOfKey(static_cast<unsigned char>(key[0]))
                           : nullptr;
-      if (operation) {
+      if (const auto command = kCommands.find(key);
+          command != kCommands.end()) {
+        command->second(*this);
+      } else if (operation) {
         core.Operate(operation->operation);
-      } else if (key == "NEG") {
-        core.ChangeSign();
-      } else if (key == "ENT") {
-        core.DoEnt();
-      } else if (key == "CLR") {
-        core.DoClr();
-      } else if (key == "XY") {
-        core.DoChng();
-      } else if (key == "DEC" || key == "HEX") {
-        view.mode = key == "DEC" ? 0 : 1;
-        core.ChangeMode();
-      } else if (key == "NONE") {
-        view.mode = -1;
-      } else if (key == "BS") {
-        core.Backspace();
       } else if (key.rfind("V:", 0) == 0) {
         if (core.Paste(key.substr(2)) == CalcCore::PasteResult::kRefused) {
           ++refused;
@@ -65,6 +59,12 @@ class CalcCoreTest : public testing::Test {
       }
       core.EndStep();
     }
+  }
+
+  // Selects the mode index and runs the mode switch, as a click would.
+  void SwitchTo(int mode) {
+    view.mode = mode;
+    core.ChangeMode();
   }
 
   std::string Flags() const {
@@ -87,11 +87,14 @@ TEST_F(CalcCoreTest, ResetClearsFlagsAndRegisters) {
   EXPECT_EQ(Flags(), "---");
 }
 
+// Keys from a new window in Hex, and the state they end in.
 struct Sequence {
   const char* name;
   std::vector<const char*> keys;
   Regs regs;
   const char* flags;  // Overflow, Input, NoLift as "OIN" with "-" for false
+  int refused = 0;    // pastes that changed nothing and ring the bell
+  int mode = -2;      // the mode index at the end, where it matters
 };
 
 class SequenceTest : public CalcCoreTest,
@@ -102,6 +105,12 @@ TEST_P(SequenceTest, EndsInState) {
   for (const char* key : s.keys) Keys({key});
   EXPECT_EQ(view.regs(), s.regs);
   EXPECT_EQ(Flags(), s.flags);
+  EXPECT_EQ(refused, s.refused);
+  if (s.mode != -2) {
+    EXPECT_EQ(view.mode, s.mode);
+    // The letter buttons follow the mode that came back.
+    EXPECT_EQ(view.letters[0], s.mode != 0);
+  }
 }
 
 std::string SequenceName(const testing::TestParamInfo<Sequence>& info) {
@@ -399,296 +408,263 @@ INSTANTIATE_TEST_SUITE_P(
                  "---"}),
     SequenceName);
 
-struct EditCase {
-  const char* name;
-  std::vector<const char*> keys;
-  Regs regs;
-  const char* flags;
-  int refused;  // pastes that changed nothing and ring the bell
-};
-
-class EditTest : public CalcCoreTest,
-                 public testing::WithParamInterface<EditCase> {};
-
-TEST_P(EditTest, EndsInState) {
-  const EditCase& c = GetParam();
-  for (const char* key : c.keys) Keys({key});
-  EXPECT_EQ(view.regs(), c.regs);
-  EXPECT_EQ(Flags(), c.flags);
-  EXPECT_EQ(refused, c.refused);
-}
-
 // Paste by mode and state, and Backspace while typing, after an operation
 // and in Overflow. Each starts from a new window in Hex.
 INSTANTIATE_TEST_SUITE_P(
-    PasteAndBackspace, EditTest,
-    testing::Values(EditCase{"PasteLiftsLikeADigit",
+    PasteAndBackspace, SequenceTest,
+    testing::Values(Sequence{"PasteLiftsLikeADigit",
                              {"DEC", "7", "ENT", "8", "+", "V:42"},
                              {"42", "15", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"PasteAfterEntOverwrites",
+                    Sequence{"PasteAfterEntOverwrites",
                              {"DEC", "7", "ENT", "V:42"},
                              {"42", "7", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"PasteReplacesTheTypedNumber",
+                    Sequence{"PasteReplacesTheTypedNumber",
                              {"DEC", "12", "V:34"},
                              {"34", "0", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"TypingAppendsToThePaste",
+                    Sequence{"TypingAppendsToThePaste",
                              {"DEC", "V: \t-12\r\n", "5"},
                              {"-125", "0", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"DecimalSignAndZerosKeptAsPasted",
+                    Sequence{"DecimalSignAndZerosKeptAsPasted",
                              {"DEC", "V:+007", "ENT"},
                              {"7", "7", "0", "0"},
                              "--N",
                              0},
-                    EditCase{"HexPrefixesDropped",
+                    Sequence{"HexPrefixesDropped",
                              {"V:0xff", "ENT", "V:$1a", "ENT", "V:0X0b"},
                              {"0b", "1A", "FF", "0"},
                              "-I-",
                              0},
-                    EditCase{"HexLowerCaseKeptUntilEnt",
+                    Sequence{"HexLowerCaseKeptUntilEnt",
                              {"V:\ndeadBEEF\n", "ENT"},
                              {"DEADBEEF", "DEADBEEF", "0", "0"},
                              "--N",
                              0},
-                    EditCase{"NoModeReadsHex",
+                    Sequence{"NoModeReadsHex",
                              {"NONE", "V:fF"},
                              {"fF", "0", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"RefusedTextsChangeNothing",
+                    Sequence{"RefusedTextsChangeNothing",
                              {"DEC", "12", "V:ab", "V:12 34", "V:", "V: \n",
                               "V:0x10", "V:2147483648", "V:1.5"},
                              {"12", "0", "0", "0"},
                              "-I-",
                              7},
-                    EditCase{
+                    Sequence{
                         "RefusedHexTexts",
                         {"V:100000000", "V:-1", "V:0x", "V:$", "V:x10", "V:g"},
                         {"0", "0", "0", "0"},
                         "---",
                         6},
-                    EditCase{"PasteInOverflowDoesNothing",
+                    Sequence{"PasteInOverflowDoesNothing",
                              {"DEC", "99999999999", "ENT", "V:5", "V:abc"},
                              {"Overflow", "0", "0", "0"},
                              "OI-",
                              0},
-                    EditCase{"BackspaceRemovesTheLastCharacter",
+                    Sequence{"BackspaceRemovesTheLastCharacter",
                              {"DEC", "123", "BS", "BS", "4"},
                              {"14", "0", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"BackspaceOfTheOnlyCharacterActsAsClear",
+                    Sequence{"BackspaceOfTheOnlyCharacterActsAsClear",
                              {"DEC", "7", "ENT", "5", "BS", "3"},
                              {"3", "7", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"BackspaceAfterTheLastCharacterLeavesZero",
+                    Sequence{"BackspaceAfterTheLastCharacterLeavesZero",
                              {"DEC", "7", "ENT", "5", "BS"},
                              {"0", "7", "0", "0"},
                              "--N",
                              0},
-                    EditCase{"BackspaceOnAPaste",
+                    Sequence{"BackspaceOnAPaste",
                              {"V:abc", "BS"},
                              {"ab", "0", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"BackspaceAfterAnOperationDoesNothing",
+                    Sequence{"BackspaceAfterAnOperationDoesNothing",
                              {"DEC", "7", "ENT", "2", "+", "BS"},
                              {"9", "0", "0", "0"},
                              "---",
                              0},
-                    EditCase{"BackspaceInOverflowDoesNothing",
+                    Sequence{"BackspaceInOverflowDoesNothing",
                              {"DEC", "99999999999", "ENT", "BS"},
                              {"Overflow", "0", "0", "0"},
                              "OI-",
                              0},
-                    EditCase{"BackspaceLeavingOnlyASignLeavesZero",
+                    Sequence{"BackspaceLeavingOnlyASignLeavesZero",
                              {"DEC", "V:-5", "BS", "ENT"},
                              {"0", "0", "0", "0"},
                              "--N",
                              0}),
-    [](const testing::TestParamInfo<EditCase>& info) {
-      return std::string(info.param.name);
-    });
+    SequenceName);
 
 // Change sign by mode and state. Each starts from a new window in Hex.
 INSTANTIATE_TEST_SUITE_P(
-    ChangeSign, EditTest,
-    testing::Values(EditCase{"DecimalTypingGainsTheSignAndGoesOn",
+    ChangeSign, SequenceTest,
+    testing::Values(Sequence{"DecimalTypingGainsTheSignAndGoesOn",
                              {"DEC", "12", "NEG", "3"},
                              {"-123", "0", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"DecimalTypingLosesTheSign",
+                    Sequence{"DecimalTypingLosesTheSign",
                              {"DEC", "12", "NEG", "NEG"},
                              {"12", "0", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"DecimalPastedPlusBecomesMinus",
+                    Sequence{"DecimalPastedPlusBecomesMinus",
                              {"DEC", "V:+5", "NEG"},
                              {"-5", "0", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"DecimalTypedTooLongStillTyping",
+                    Sequence{"DecimalTypedTooLongStillTyping",
                              {"DEC", "99999999999", "NEG"},
                              {"-99999999999", "0", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"DecimalResultNegatedNextDigitLifts",
+                    Sequence{"DecimalResultNegatedNextDigitLifts",
                              {"DEC", "7", "ENT", "2", "+", "NEG", "3"},
                              {"3", "-9", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"AfterEntTheNegationLiftsAsAResult",
+                    Sequence{"AfterEntTheNegationLiftsAsAResult",
                              {"DEC", "123", "ENT", "NEG", "7"},
                              {"7", "-123", "123", "0"},
                              "-I-",
                              0},
-                    EditCase{"HexTypingEndsWithTheNegation",
+                    Sequence{"HexTypingEndsWithTheNegation",
                              {"1f", "NEG"},
                              {"FFFFFFE1", "0", "0", "0"},
                              "---",
                              0},
-                    EditCase{"HexNegationOfZeroIsZero",
+                    Sequence{"HexNegationOfZeroIsZero",
                              {"0", "NEG", "5"},
                              {"5", "0", "0", "0"},
                              "-I-",
                              0},
-                    EditCase{"NoModeNegatesAsHexEvenWhileTyping",
+                    Sequence{"NoModeNegatesAsHexEvenWhileTyping",
                              {"DEC", "NONE", "12", "NEG"},
                              {"FFFFFFEE", "0", "0", "0"},
                              "---",
                              0},
-                    EditCase{"SmallestDecimalStaysAsItIs",
+                    Sequence{"SmallestDecimalStaysAsItIs",
                              {"DEC", "V:-2147483648", "ENT", "NEG"},
                              {"-2147483648", "-2147483648", "0", "0"},
                              "---",
                              0},
-                    EditCase{"LargestDecimalNegates",
+                    Sequence{"LargestDecimalNegates",
                              {"DEC", "2147483647", "ENT", "NEG"},
                              {"-2147483647", "2147483647", "0", "0"},
                              "---",
                              0},
-                    EditCase{"SmallestHexStaysAsItIs",
+                    Sequence{"SmallestHexStaysAsItIs",
                              {"80000000", "ENT", "NEG"},
                              {"80000000", "80000000", "0", "0"},
                              "---",
                              0},
-                    EditCase{"UnreadableXGivesOverflow",
+                    Sequence{"UnreadableXGivesOverflow",
                              {"123456789", "NEG"},
                              {"Overflow", "0", "0", "0"},
                              "O--",
                              0},
-                    EditCase{"OverflowStaysAsItIs",
+                    Sequence{"OverflowStaysAsItIs",
                              {"DEC", "99999999999", "ENT", "NEG"},
                              {"Overflow", "0", "0", "0"},
                              "OI-",
                              0}),
-    [](const testing::TestParamInfo<EditCase>& info) {
-      return std::string(info.param.name);
-    });
-
-struct UndoCase {
-  const char* name;
-  std::vector<const char*> keys;
-  Regs regs;
-  const char* flags;
-  int mode;
-};
-
-class UndoTest : public CalcCoreTest,
-                 public testing::WithParamInterface<UndoCase> {};
-
-TEST_P(UndoTest, EndsInState) {
-  const UndoCase& c = GetParam();
-  for (const char* key : c.keys) Keys({key});
-  EXPECT_EQ(view.regs(), c.regs);
-  EXPECT_EQ(Flags(), c.flags);
-  EXPECT_EQ(view.mode, c.mode);
-  // The letter buttons follow the mode that came back.
-  EXPECT_EQ(view.letters[0], c.mode != 0);
-}
+    SequenceName);
 
 // Undo and redo sequences; each starts from a new window in Hex.
 INSTANTIATE_TEST_SUITE_P(
-    UndoAndRedo, UndoTest,
+    UndoAndRedo, SequenceTest,
     testing::Values(
-        UndoCase{"UndoTakesBackOneDigit",
+        Sequence{"UndoTakesBackOneDigit",
                  {"DEC", "1", "2", "UNDO"},
                  {"1", "0", "0", "0"},
                  "-I-",
+                 0,
                  0},
-        UndoCase{
+        Sequence{
             "UndoBackToTheStart",
             {"DEC", "1", "2", "ENT", "UNDO", "UNDO", "UNDO", "UNDO", "UNDO"},
             {"0", "0", "0", "0"},
             "---",
+            0,
             1},
-        UndoCase{"UndoOfAnOperation",
+        Sequence{"UndoOfAnOperation",
                  {"DEC", "7", "ENT", "2", "+", "UNDO"},
                  {"2", "7", "0", "0"},
                  "-I-",
+                 0,
                  0},
-        UndoCase{"UndoOfABitOperation",
+        Sequence{"UndoOfABitOperation",
                  {"DEC", "12", "ENT", "10", "&", "UNDO"},
                  {"10", "12", "0", "0"},
                  "-I-",
+                 0,
                  0},
-        UndoCase{"UndoOfNot",
+        Sequence{"UndoOfNot",
                  {"DEC", "5", "ENT", "~", "UNDO"},
                  {"5", "5", "0", "0"},
                  "--N",
+                 0,
                  0},
-        UndoCase{"UndoOfTheModeSwitchRestoresTextsAndMode",
+        Sequence{"UndoOfTheModeSwitchRestoresTextsAndMode",
                  {"DEC", "10", "ENT", "HEX", "UNDO"},
                  {"10", "10", "0", "0"},
                  "--N",
+                 0,
                  0},
-        UndoCase{"UndoLeavesOverflow",
+        Sequence{"UndoLeavesOverflow",
                  {"DEC", "99999999999", "ENT", "UNDO"},
                  {"99999999999", "0", "0", "0"},
                  "-I-",
+                 0,
                  0},
-        UndoCase{"UndoOfClearGoesBackToOverflow",
+        Sequence{"UndoOfClearGoesBackToOverflow",
                  {"DEC", "99999999999", "ENT", "CLR", "UNDO"},
                  {"Overflow", "0", "0", "0"},
                  "OI-",
+                 0,
                  0},
-        UndoCase{"KeysThatChangeNothingAreNoSteps",
+        Sequence{"KeysThatChangeNothingAreNoSteps",
                  {"DEC", "99999999999", "ENT", "5", "V:3", "+", "UNDO"},
                  {"99999999999", "0", "0", "0"},
                  "-I-",
+                 0,
                  0},
-        UndoCase{"RedoBringsBackTheUndone",
+        Sequence{"RedoBringsBackTheUndone",
                  {"DEC", "7", "ENT", "2", "+", "UNDO", "UNDO", "REDO", "REDO"},
                  {"9", "0", "0", "0"},
                  "---",
+                 0,
                  0},
-        UndoCase{"ANewChangeDropsRedo",
+        Sequence{"ANewChangeDropsRedo",
                  {"DEC", "7", "ENT", "2", "+", "UNDO", "5", "REDO"},
                  {"25", "7", "0", "0"},
                  "-I-",
+                 0,
                  0},
-        UndoCase{"UndoAfterBackspaceBringsTheDigitBack",
+        Sequence{"UndoAfterBackspaceBringsTheDigitBack",
                  {"DEC", "123", "BS", "BS", "UNDO", "4"},
                  {"124", "0", "0", "0"},
                  "-I-",
+                 0,
                  0},
-        UndoCase{"NothingToUndoOrRedo",
+        Sequence{"NothingToUndoOrRedo",
                  {"UNDO", "REDO"},
                  {"0", "0", "0", "0"},
                  "---",
+                 0,
                  1}),
-    [](const testing::TestParamInfo<UndoCase>& info) {
-      return std::string(info.param.name);
-    });
+    SequenceName);
 
 TEST_F(CalcCoreTest, UndoKeepsAtLeastAHundredSteps) {
   Keys({"DEC"});
