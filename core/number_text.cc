@@ -1,29 +1,15 @@
 #include "core/number_text.h"
 
 #include <array>
+#include <charconv>
+#include <system_error>
 
 namespace tallyvane {
 
 namespace {
 
-constexpr std::uint8_t kNotHexDigit = 0xFF;
-
-// Digit values by byte, so that reading a hexadecimal text costs one look-up
-// per character.
-constexpr std::array<std::uint8_t, 256> kHexDigitValues = [] {
-  std::array<std::uint8_t, 256> table{};
-  table.fill(kNotHexDigit);
-  for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<std::uint8_t>(i);
-  for (int i = 0; i < 6; ++i) {
-    table['A' + i] = static_cast<std::uint8_t>(10 + i);
-    table['a' + i] = static_cast<std::uint8_t>(10 + i);
-  }
-  return table;
-}();
-
-constexpr std::uint32_t HexDigitValue(char c) {
-  return kHexDigitValues[static_cast<unsigned char>(c)];
-}
+// The digit work is the standard library's; the rules of a register text
+// (blanks, a sign, free leading zeros, the range) are kept around it.
 
 bool ReadDecimal(std::string_view text, std::int32_t& value) {
   std::size_t i = 0;
@@ -36,34 +22,30 @@ bool ReadDecimal(std::string_view text, std::int32_t& value) {
   }
   if (i == n) return false;  // empty, blanks only, or a sign alone
   while (i + 1 < n && text[i] == '0') ++i;  // leading zeros never count
-  // Ten significant digits are the most that can fit; a 64-bit accumulator
-  // holds any ten-digit number without overflow.
+  // Ten significant digits are the most that can fit; more than 32 bits
+  // of them reads as out of range.
   if (n - i > 10) return false;
-  std::uint64_t magnitude = 0;
-  for (; i < n; ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return false;
-    magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  const std::uint64_t limit = negative ? 2147483648ULL : 2147483647ULL;
-  if (magnitude > limit) return false;
+  std::uint32_t magnitude = 0;
+  const char* const end = text.data() + n;
+  const auto [stop, error] =
+      std::from_chars(text.data() + i, end, magnitude, 10);
+  if (error != std::errc() || stop != end) return false;
+  if (magnitude > (negative ? 2147483648U : 2147483647U)) return false;
   // Negate in unsigned arithmetic: -2147483648 has no positive counterpart.
-  const std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
+  const std::uint32_t bits = magnitude;
   value = static_cast<std::int32_t>(negative ? 0U - bits : bits);
   return true;
 }
 
 bool ReadHexadecimal(std::string_view text, std::int32_t& value) {
   if (text.empty()) return false;
+  std::size_t i = 0;
+  while (i + 1 < text.size() && text[i] == '0') ++i;  // zeros are free
+  if (text.size() - i > 8) return false;  // at most 8 significant digits
   std::uint32_t bits = 0;
-  int significant = 0;
-  for (const char c : text) {
-    const std::uint32_t digit = HexDigitValue(c);
-    if (digit == kNotHexDigit) return false;
-    if (significant == 0 && digit == 0) continue;
-    if (++significant > 8) return false;
-    bits = (bits << 4) | digit;
-  }
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data() + i, end, bits, 16);
+  if (error != std::errc() || stop != end) return false;
   value = static_cast<std::int32_t>(bits);
   return true;
 }
@@ -108,26 +90,19 @@ std::int32_t ReadValue(std::string_view text, Base base) {
 
 std::string WriteValue(std::int32_t value, Base base) {
   std::array<char, 12> buffer;
-  char* const end = buffer.data() + buffer.size();
-  char* p = end;
+  char* const begin = buffer.data();
+  char* end = begin;
   if (base == Base::kHexadecimal) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::uint32_t bits = static_cast<std::uint32_t>(value);
-    do {
-      *--p = kDigits[bits & 0xF];
-      bits >>= 4;
-    } while (bits != 0);
+    end = std::to_chars(begin, begin + buffer.size(),
+                        static_cast<std::uint32_t>(value), 16)
+              .ptr;
+    for (char* p = begin; p != end; ++p) {
+      if (*p >= 'a') *p = static_cast<char>(*p - 'a' + 'A');
+    }
   } else {
-    const bool negative = value < 0;
-    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
-    if (negative) magnitude = 0U - magnitude;
-    do {
-      *--p = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (negative) *--p = '-';
+    end = std::to_chars(begin, begin + buffer.size(), value, 10).ptr;
   }
-  return std::string(p, end);
+  return std::string(begin, end);
 }
 
 }  // namespace tallyvane
