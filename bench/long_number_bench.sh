@@ -12,15 +12,7 @@
 set -uo pipefail
 BUILD=${1:?bench build folder}
 RUNS=${2:-3}
-PROGRAM=$BUILD/app/tallyvane ARTIFACTS=$BUILD/artifacts
-TV_WATCHDOG=0  # the runs take minutes
-source "$(dirname "$0")/../tests/xvfb/fixture.sh"
-set +x
-
-start_x
-install_program "$WORK/app"
-PROBE=$BUILD/bench/paint_probe
-APP_BIN=$WORK/app/tallyvane
+source "$(dirname "$0")/bench_fixture.sh"
 
 digits() { head -c $(($1 - 1)) /dev/zero | tr '\0' '0'; printf 1; }
 probe() {  # probe MODE N PROBE_ARGS...: one probe line, N digits pasted
@@ -30,11 +22,6 @@ probe() {  # probe MODE N PROBE_ARGS...: one probe line, N digits pasted
   pkill -x xclip 2>/dev/null
   digits "$n" | xclip -selection clipboard -i
   "$PROBE" "$@" -- "$APP_BIN"
-}
-median() {  # median FILE COLUMN
-  awk -v col="$2" '{print $col}' "$1" | sort -n | awk '
-    {v[NR] = $1}
-    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 row() { printf '%-44s %12s\n' "$@"; }
 
@@ -46,7 +33,7 @@ for key in digit:0x31 Backspace:0xff08 F9:0xffc6; do
     for _ in $(seq "$RUNS"); do
       probe 0 "$n" --paste --keys 10 --key "$sym" >>"$WORK/keys.txt"
     done
-    ms=$(median "$WORK/keys.txt" 3)
+    read -r ms _ < <(stats "$WORK/keys.txt" 3)
     row "$name at $n digits (ms)" "$ms"
     echo "$name $n $ms" >>"$WORK/ratios.txt"
   done
@@ -54,7 +41,7 @@ done
 
 : >"$WORK/mega.txt"
 for _ in $(seq "$RUNS"); do probe 1 1048576 --paste >>"$WORK/mega.txt"; done
-mp=$(median "$WORK/mega.txt" 4)
+read -r mp _ < <(stats "$WORK/mega.txt" 4)
 row "1 MB paste shown (ms)" "$mp"
 
 # 1,000,000 digits, 50 times Backspace and 1, then the hundred steps undone.

@@ -10,20 +10,12 @@
 set -uo pipefail
 BUILD=${1:?bench build folder}
 RUNS=${2:-11}
-PROGRAM=$BUILD/app/tallyvane ARTIFACTS=$BUILD/artifacts
-TV_WATCHDOG=0  # the runs take minutes
-source "$(dirname "$0")/../tests/xvfb/fixture.sh"
-set +x
-
-start_x
-install_program "$WORK/app"
+source "$(dirname "$0")/bench_fixture.sh"
 mkdir -p "$WORK/floor"
 cp "$BUILD/bench/tallyvane_floor" "$BUILD/bench/tallyvane_bare_floor" \
   "$WORK/floor/"
-PROBE=$BUILD/bench/paint_probe
 BARE=$WORK/floor/tallyvane_bare_floor
 FLOOR=$WORK/floor/tallyvane_floor
-APP_BIN=$WORK/app/tallyvane
 
 # One warm-up each so that all start from a warm file cache.
 for p in "$BARE" "$FLOOR" "$APP_BIN"; do "$PROBE" -- "$p" >/dev/null; done
@@ -37,14 +29,6 @@ for _ in $(seq "$RUNS"); do
   "$PROBE" --keys 20 -- "$APP_BIN" >>"$WORK/app.txt"
 done
 
-stats() {  # stats FILE COLUMN: median min max
-  awk -v col="$2" '{print $col}' "$1" | sort -n | awk '
-    {v[NR] = $1}
-    END {
-      m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      printf "%s %s %s", m, v[1], v[NR]
-    }'
-}
 read -r bs bs_min bs_max < <(stats "$WORK/bare.txt" 1)
 read -r fs fs_min fs_max < <(stats "$WORK/floor.txt" 1)
 read -r as as_min as_max < <(stats "$WORK/app.txt" 1)

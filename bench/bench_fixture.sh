@@ -1,0 +1,22 @@
+# The benchmarks' common start, sourced after BUILD (the bench build folder)
+# is set: the real-window fixture with a private X server and openbox, the
+# program installed in a folder of its own ($APP_BIN), the probe ($PROBE),
+# and the figures' helpers.
+PROGRAM=$BUILD/app/tallyvane ARTIFACTS=$BUILD/artifacts
+TV_WATCHDOG=0  # the runs take minutes
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb/fixture.sh"
+set +x
+
+start_x
+install_program "$WORK/app"
+PROBE=$BUILD/bench/paint_probe
+APP_BIN=$WORK/app/tallyvane
+
+stats() {  # stats FILE COLUMN: median min max
+  awk -v col="$2" '{print $col}' "$1" | sort -n | awk '
+    {v[NR] = $1}
+    END {
+      m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%s %s %s", m, v[1], v[NR]
+    }'
+}
