@@ -52,9 +52,6 @@ std::string SetProfileValue(std::string_view content, std::string_view section,
                             std::string_view key, std::string_view value,
                             std::string_view new_line);
 
-// The platform's usual line ending for new files.
-std::string_view NativeNewLine();
-
 class ProfileFile {
  public:
   explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}

@@ -1,3 +1,7 @@
+// POSIX: a temporary file made with O_EXCL beside the settings file (or
+// beside the file a trusted link leads to), given the old file's owner and
+// mode, synced, then renamed over it; links and other users' files are
+// checked before anything is followed or replaced.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
@@ -8,17 +12,12 @@
 #include <climits>
 #include <cstdlib>
 
-#include "profile/profile_file.h"
 #include "profile/profile_io.h"
+#include "profile/profile_io_system.h"
 
 namespace tallyvane {
 
 namespace {
-
-// Temporary files are named "<settings file name>.tmp-" and 16 random
-// hexadecimal digits; what a killed write left is recognised by that.
-constexpr std::string_view kTempMark = ".tmp-";
-constexpr std::size_t kTempRandomDigits = 16;
 
 class Fd {
  public:
@@ -47,28 +46,16 @@ ProfileRead ReadOpenFile(int fd, std::string& content) {
   struct stat st;
   if (fstat(fd, &st) != 0) return ProfileRead::kFailed;
   if (!S_ISREG(st.st_mode)) return ProfileRead::kMissing;
-  if (st.st_size < 0 ||
-      static_cast<unsigned long long>(st.st_size) > kMaxProfileBytes) {
-    return ProfileRead::kFailed;
-  }
-  content.resize(static_cast<std::size_t>(st.st_size));
-  std::size_t done = 0;
-  for (;;) {
-    if (done == content.size()) {
-      // The file may have grown since fstat: look for more, within the
-      // limit.
-      if (content.size() > kMaxProfileBytes) return ProfileRead::kFailed;
-      content.resize(content.size() + 4096);
-    }
-    const ssize_t n = read(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return ProfileRead::kFailed;
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  if (done > kMaxProfileBytes) return ProfileRead::kFailed;
-  content.resize(done);
-  return ProfileRead::kRead;
+  if (st.st_size < 0) return ProfileRead::kFailed;
+  return ReadWithinLimit(
+      static_cast<std::uint64_t>(st.st_size),
+      [fd](char* buffer, std::size_t size) -> std::ptrdiff_t {
+        for (;;) {
+          const ssize_t n = read(fd, buffer, size);
+          if (n >= 0 || errno != EINTR) return n;
+        }
+      },
+      content);
 }
 
 int OpenForReading(const char* path, int extra_flags) {
@@ -77,14 +64,13 @@ int OpenForReading(const char* path, int extra_flags) {
 }
 
 bool WriteAll(int fd, std::string_view content) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return WriteWhole(content,
+                    [fd](const char* data, std::size_t size) -> std::ptrdiff_t {
+                      for (;;) {
+                        const ssize_t n = write(fd, data, size);
+                        if (n >= 0 || errno != EINTR) return n;
+                      }
+                    });
 }
 
 std::string FolderOf(const std::string& path) {
@@ -153,38 +139,9 @@ bool FindTarget(const std::string& path, Target& target) {
   return true;
 }
 
-std::string RandomDigits() {
-  unsigned char bytes[kTempRandomDigits / 2];
-  std::size_t got = 0;
-  while (got < sizeof bytes) {
-    const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  std::string digits;
-  for (std::size_t i = 0; i < sizeof bytes; ++i) {
-    // Without the random source (never seen), the process and time still
-    // differ; O_EXCL keeps a clash from doing harm either way.
-    const unsigned v = i < got ? bytes[i] : (getpid() * 131u + i) & 0xFFu;
-    digits.push_back("0123456789abcdef"[v >> 4]);
-    digits.push_back("0123456789abcdef"[v & 15]);
-  }
-  return digits;
-}
-
 bool IsOurTempName(const std::string& name, const std::string& base) {
-  const std::size_t prefix = base.size() + kTempMark.size();
-  if (name.size() != prefix + kTempRandomDigits ||
-      name.compare(0, base.size(), base) != 0 ||
-      name.compare(base.size(), kTempMark.size(), kTempMark) != 0) {
-    return false;
-  }
-  for (std::size_t i = prefix; i < name.size(); ++i) {
-    const char c = name[i];
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  }
-  return true;
+  return name.compare(0, base.size(), base) == 0 &&
+         HasTempSuffix<char>(name, base.size());
 }
 
 // Removes what earlier writes that were killed left beside the file:
@@ -204,86 +161,25 @@ void RemoveLeftovers(const std::string& folder, const std::string& base) {
   closedir(dir);
 }
 
-// One read-modify-write. Returns false when refused; `changed` tells that
-// another program changed the file meanwhile and nothing was replaced.
-bool TryUpdate(const std::string& path,
-               const std::function<std::string(std::string_view)>& update,
-               bool& changed) {
-  changed = false;
-  Target target;
-  if (!FindTarget(path, target)) return false;
-
-  std::string old;
-  if (target.exists) {
-    // A file we may not write is not ours to replace. A file without any
-    // write permission is read-only for root too, as the read-only
-    // attribute is on Windows.
-    if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0 ||
-        (target.st.st_mode & 0222) == 0) {
-      return false;
-    }
-    const Fd in(OpenForReading(target.path.c_str(), O_NOFOLLOW));
-    if (!in.ok()) return false;
-    struct stat st;
-    if (fstat(in.get(), &st) != 0 || st.st_ino != target.st.st_ino ||
-        st.st_dev != target.st.st_dev) {
-      changed = true;
-      return false;
-    }
-    target.st = st;
-    // Never write over content that could not be read: it would be lost.
-    if (ReadOpenFile(in.get(), old) != ProfileRead::kRead) return false;
-  }
-  const std::string content = update(old);
-  // A file the program would refuse to read next time is never written.
-  if (content.size() > kMaxProfileBytes) return false;
-
-  const std::string folder = FolderOf(target.path);
-  const std::string base = NameOf(target.path);
-  const std::string temp =
-      folder + "/" + base + std::string(kTempMark) + RandomDigits();
-  // O_EXCL | O_NOFOLLOW: whatever is planted at the name is never used.
-  Fd out(open(temp.c_str(),
-              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-              target.exists ? 0600 : 0666));
-  if (!out.ok()) return false;
-  bool ok = true;
-  if (target.exists) {
-    // The new file is the old one's in owner, group and mode.
-    if (target.st.st_uid != geteuid() || target.st.st_gid != getegid()) {
-      ok = fchown(out.get(), target.st.st_uid, target.st.st_gid) == 0;
-    }
-    ok = ok && fchmod(out.get(), target.st.st_mode & 07777) == 0;
-  }
-  ok = ok && WriteAll(out.get(), content) && fsync(out.get()) == 0;
-  ok = out.Close() && ok;
-  if (ok) {
-    // Someone else wrote the file since we read it: start again from theirs.
-    struct stat now;
-    const bool exists_now = lstat(target.path.c_str(), &now) == 0;
-    changed = exists_now != target.exists ||
-              (exists_now && !SameFileState(now, target.st));
-    ok = !changed && rename(temp.c_str(), target.path.c_str()) == 0;
-  }
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
-  // The rename itself on disk before we report success.
-  if (const Fd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      dir.ok()) {
-    (void)fsync(dir.get());
-  }
-  RemoveLeftovers(folder, base);
-  return true;
-}
-
 }  // namespace
+
+void FillRandom(unsigned char* bytes, std::size_t count) {
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n = getrandom(bytes + got, count - got, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  for (std::size_t i = got; i < count; ++i) {
+    bytes[i] = static_cast<unsigned char>((getpid() * 131u + i) & 0xFFu);
+  }
+}
 
 std::string_view NativeNewLine() { return "\n"; }
 
-ProfileRead ReadProfileBytes(const std::filesystem::path& path,
-                             std::string& content) {
+ProfileRead ReadFileBytes(const std::filesystem::path& path,
+                          std::string& content) {
   content.clear();
   // A link that may not be followed for writing is not read either: what
   // it leads to is not the settings of ours.
@@ -297,19 +193,97 @@ ProfileRead ReadProfileBytes(const std::filesystem::path& path,
     return errno == ENOENT || errno == ENOTDIR ? ProfileRead::kMissing
                                                : ProfileRead::kFailed;
   }
-  const ProfileRead result = ReadOpenFile(fd.get(), content);
-  if (result != ProfileRead::kRead) content.clear();
-  return result;
+  return ReadOpenFile(fd.get(), content);
 }
 
-bool UpdateProfileBytes(
-    const std::filesystem::path& path,
-    const std::function<std::string(std::string_view)>& update) {
-  bool changed = false;
-  if (TryUpdate(path.native(), update, changed)) return true;
-  // Another program's write came between our read and our replace: redo
-  // ours on top of theirs, once.
-  return changed && TryUpdate(path.native(), update, changed);
+struct Replacement::State {
+  Target target;
+  bool allowed = false;
+  std::string folder;
+  std::string base;
+  std::string temp;  // made and not yet renamed, or empty
+};
+
+Replacement::Replacement(const std::filesystem::path& path)
+    : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  if (!FindTarget(path.native(), s.target)) return;
+  // A file we may not write is not ours to replace. A file without any
+  // write permission is read-only for root too, as the read-only attribute
+  // is on Windows.
+  s.allowed = !s.target.exists || (faccessat(AT_FDCWD, s.target.path.c_str(),
+                                             W_OK, AT_EACCESS) == 0 &&
+                                   (s.target.st.st_mode & 0222) != 0);
+  s.folder = FolderOf(s.target.path);
+  s.base = NameOf(s.target.path);
+}
+
+Replacement::~Replacement() {
+  if (!state_->temp.empty()) unlink(state_->temp.c_str());
+}
+
+bool Replacement::Allowed() const { return state_->allowed; }
+
+bool Replacement::Exists() const { return state_->target.exists; }
+
+bool Replacement::ReadOld(std::string& content, bool& changed) {
+  Target& target = state_->target;
+  const Fd in(OpenForReading(target.path.c_str(), O_NOFOLLOW));
+  if (!in.ok()) return false;
+  struct stat st;
+  if (fstat(in.get(), &st) != 0 || st.st_ino != target.st.st_ino ||
+      st.st_dev != target.st.st_dev) {
+    changed = true;
+    return false;
+  }
+  target.st = st;
+  return ReadOpenFile(in.get(), content) == ProfileRead::kRead;
+}
+
+bool Replacement::WriteTemporary(std::string_view content) {
+  State& s = *state_;
+  const std::string temp = s.folder + "/" + s.base + TempSuffix<char>();
+  // O_EXCL | O_NOFOLLOW: whatever is planted at the name is never used.
+  Fd out(open(temp.c_str(),
+              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+              s.target.exists ? 0600 : 0666));
+  if (!out.ok()) return false;
+  s.temp = temp;
+  bool ok = true;
+  if (s.target.exists) {
+    // The new file is the old one's in owner, group and mode.
+    const struct stat& old = s.target.st;
+    if (old.st_uid != geteuid() || old.st_gid != getegid()) {
+      ok = fchown(out.get(), old.st_uid, old.st_gid) == 0;
+    }
+    ok = ok && fchmod(out.get(), old.st_mode & 07777) == 0;
+  }
+  ok = ok && WriteAll(out.get(), content) && fsync(out.get()) == 0;
+  return out.Close() && ok;
+}
+
+bool Replacement::ChangedSinceRead() const {
+  const Target& target = state_->target;
+  struct stat now;
+  const bool exists_now = lstat(target.path.c_str(), &now) == 0;
+  return exists_now != target.exists ||
+         (exists_now && !SameFileState(now, target.st));
+}
+
+bool Replacement::PutInPlace(std::string_view) {
+  State& s = *state_;
+  if (rename(s.temp.c_str(), s.target.path.c_str()) != 0) return false;
+  s.temp.clear();
+  // The rename itself on disk before we report success.
+  if (const Fd dir(open(s.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      dir.ok()) {
+    (void)fsync(dir.get());
+  }
+  return true;
+}
+
+void Replacement::RemoveLeftovers() {
+  tallyvane::RemoveLeftovers(state_->folder, state_->base);
 }
 
 }  // namespace tallyvane

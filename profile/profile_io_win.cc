@@ -12,15 +12,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "profile/profile_file.h"
 #include "profile/profile_io.h"
+#include "profile/profile_io_system.h"
 
 namespace tallyvane {
 
 namespace {
-
-constexpr std::wstring_view kTempMark = L".tmp-";
-constexpr std::size_t kTempRandomDigits = 16;
 
 class Handle {
  public:
@@ -72,28 +69,19 @@ ProfileRead ReadOpenFile(HANDLE h, std::string& content) {
   // Pipes, consoles and devices read as no file at all.
   if (GetFileType(h) != FILE_TYPE_DISK) return ProfileRead::kMissing;
   LARGE_INTEGER size;
-  if (!GetFileSizeEx(h, &size) || size.QuadPart < 0 ||
-      static_cast<unsigned long long>(size.QuadPart) > kMaxProfileBytes) {
+  if (!GetFileSizeEx(h, &size) || size.QuadPart < 0) {
     return ProfileRead::kFailed;
   }
-  content.resize(static_cast<std::size_t>(size.QuadPart));
-  std::size_t done = 0;
-  for (;;) {
-    if (done == content.size()) {
-      if (content.size() > kMaxProfileBytes) return ProfileRead::kFailed;
-      content.resize(content.size() + 4096);
-    }
-    DWORD n = 0;
-    if (!ReadFile(h, content.data() + done,
-                  static_cast<DWORD>(content.size() - done), &n, nullptr)) {
-      return ProfileRead::kFailed;
-    }
-    if (n == 0) break;
-    done += n;
-  }
-  if (done > kMaxProfileBytes) return ProfileRead::kFailed;
-  content.resize(done);
-  return ProfileRead::kRead;
+  return ReadWithinLimit(
+      static_cast<std::uint64_t>(size.QuadPart),
+      [h](char* buffer, std::size_t count) -> std::ptrdiff_t {
+        DWORD n = 0;
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(count, 1 << 20));
+        if (!ReadFile(h, buffer, chunk, &n, nullptr)) return -1;
+        return static_cast<std::ptrdiff_t>(n);
+      },
+      content);
 }
 
 ProfileRead ReadPath(const std::wstring& path, std::string& content) {
@@ -114,58 +102,36 @@ ProfileRead ReadPath(const std::wstring& path, std::string& content) {
     }
     return ProfileRead::kFailed;
   }
-  const ProfileRead result = ReadOpenFile(h.get(), content);
-  if (result != ProfileRead::kRead) content.clear();
-  return result;
+  return ReadOpenFile(h.get(), content);
 }
 
 bool WriteAll(HANDLE h, std::string_view content) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    DWORD n = 0;
-    const DWORD chunk = static_cast<DWORD>(
-        std::min<std::size_t>(content.size() - done, 1 << 20));
-    if (!WriteFile(h, content.data() + done, chunk, &n, nullptr) || n == 0) {
-      return false;
-    }
-    done += n;
-  }
-  return true;
+  return WriteWhole(
+      content, [h](const char* data, std::size_t count) -> std::ptrdiff_t {
+        DWORD n = 0;
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(count, 1 << 20));
+        if (!WriteFile(h, data, chunk, &n, nullptr)) return -1;
+        return static_cast<std::ptrdiff_t>(n);
+      });
 }
 
-std::wstring RandomDigits() {
-  std::wstring digits;
-  for (std::size_t i = 0; i < kTempRandomDigits / 8; ++i) {
-    unsigned int v = 0;
-    if (rand_s(&v) != 0) v = GetTickCount() ^ (GetCurrentProcessId() << 8);
-    for (int k = 0; k < 8; ++k) {
-      digits.push_back(L"0123456789abcdef"[(v >> (4 * k)) & 15]);
-    }
-  }
-  return digits;
-}
-
+// Names match as Windows matches them: without regard to case.
 bool IsOurTempName(std::wstring_view name, std::wstring_view base) {
-  const std::size_t prefix = base.size() + kTempMark.size();
-  if (name.size() != prefix + kTempRandomDigits ||
-      CompareStringOrdinal(name.data(), static_cast<int>(base.size()),
-                           base.data(), static_cast<int>(base.size()),
-                           TRUE) != CSTR_EQUAL ||
-      name.substr(base.size(), kTempMark.size()) != kTempMark) {
-    return false;
-  }
-  for (std::size_t i = prefix; i < name.size(); ++i) {
-    const wchar_t c = name[i];
-    if (!((c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f'))) return false;
-  }
-  return true;
+  return name.size() >= base.size() &&
+         CompareStringOrdinal(name.data(), static_cast<int>(base.size()),
+                              base.data(), static_cast<int>(base.size()),
+                              TRUE) == CSTR_EQUAL &&
+         HasTempSuffix<wchar_t>(name, base.size());
 }
 
 // Removes what earlier writes that were killed left beside the file.
 void RemoveLeftovers(const std::filesystem::path& path) {
   const std::wstring base = path.filename().native();
   const std::wstring pattern =
-      (path.parent_path() / (base + std::wstring(kTempMark) + L"*")).native();
+      (path.parent_path() /
+       (base + std::wstring(kTempMark.begin(), kTempMark.end()) + L"*"))
+          .native();
   WIN32_FIND_DATAW found;
   const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
@@ -218,67 +184,90 @@ bool WriteInPlace(const std::wstring& path, std::string_view content) {
   return h.Close() && ok;
 }
 
-bool TryUpdate(const std::filesystem::path& file,
-               const std::function<std::string(std::string_view)>& update,
-               bool& changed) {
-  changed = false;
-  const std::wstring path = file.native();
-  const FileState before = StateOf(path);
-  std::string old;
-  if (before.exists) {
-    // A read-only file, a folder or a device is not ours to replace.
-    if (before.attributes &
-        (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY |
-         FILE_ATTRIBUTE_DEVICE)) {
-      return false;
-    }
-    // Never write over content that could not be read: it would be lost.
-    if (ReadPath(path, old) != ProfileRead::kRead) return false;
-  }
-  const std::string content = update(old);
-  // A file the program would refuse to read next time is never written.
-  if (content.size() > kMaxProfileBytes) return false;
-
-  const std::wstring temp = path + std::wstring(kTempMark) + RandomDigits();
-  Handle out(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                         FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!out.ok()) return false;
-  bool ok = WriteAll(out.get(), content) && FlushFileBuffers(out.get()) != 0;
-  // Closed before it is moved or removed.
-  ok = out.Close() && ok;
-  if (ok && before.exists) {
-    // Hidden, archive and the like, as the old file had them.
-    SetFileAttributesW(temp.c_str(), before.attributes);
-  }
-  bool held_open = false;
-  if (ok) {
-    changed = !(StateOf(path) == before);
-    ok = !changed && PutInPlace(temp, path, before.exists, held_open);
-  }
-  if (!ok) {
-    DeleteFileW(temp.c_str());
-    if (!held_open || !before.exists) return false;
-    if (!WriteInPlace(path, content)) return false;
-  }
-  RemoveLeftovers(file);
-  return true;
-}
-
 }  // namespace
+
+void FillRandom(unsigned char* bytes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    unsigned int v = 0;
+    if (rand_s(&v) != 0) v = GetTickCount() ^ (GetCurrentProcessId() << 8);
+    bytes[i] = static_cast<unsigned char>(v >> 8);
+  }
+}
 
 std::string_view NativeNewLine() { return "\r\n"; }
 
-ProfileRead ReadProfileBytes(const std::filesystem::path& path,
-                             std::string& content) {
+ProfileRead ReadFileBytes(const std::filesystem::path& path,
+                          std::string& content) {
   return ReadPath(path.native(), content);
 }
 
-bool UpdateProfileBytes(
-    const std::filesystem::path& path,
-    const std::function<std::string(std::string_view)>& update) {
-  bool changed = false;
-  if (TryUpdate(path, update, changed)) return true;
-  return changed && TryUpdate(path, update, changed);
+struct Replacement::State {
+  std::filesystem::path file;
+  std::wstring path;
+  FileState before;
+  std::wstring temp;  // made and not yet moved, or empty
+};
+
+Replacement::Replacement(const std::filesystem::path& path)
+    : state_(std::make_unique<State>()) {
+  state_->file = path;
+  state_->path = path.native();
+  state_->before = StateOf(state_->path);
+}
+
+Replacement::~Replacement() {
+  if (!state_->temp.empty()) DeleteFileW(state_->temp.c_str());
+}
+
+// A read-only file, a folder or a device is not ours to replace.
+bool Replacement::Allowed() const {
+  return !state_->before.exists ||
+         (state_->before.attributes &
+          (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY |
+           FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+bool Replacement::Exists() const { return state_->before.exists; }
+
+bool Replacement::ReadOld(std::string& content, bool&) {
+  return ReadPath(state_->path, content) == ProfileRead::kRead;
+}
+
+bool Replacement::WriteTemporary(std::string_view content) {
+  State& s = *state_;
+  const std::wstring temp = s.path + TempSuffix<wchar_t>();
+  Handle out(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!out.ok()) return false;
+  s.temp = temp;
+  bool ok = WriteAll(out.get(), content) && FlushFileBuffers(out.get()) != 0;
+  // Closed before it is moved or removed.
+  ok = out.Close() && ok;
+  if (ok && s.before.exists) {
+    // Hidden, archive and the like, as the old file had them.
+    SetFileAttributesW(temp.c_str(), s.before.attributes);
+  }
+  return ok;
+}
+
+bool Replacement::ChangedSinceRead() const {
+  return !(StateOf(state_->path) == state_->before);
+}
+
+bool Replacement::PutInPlace(std::string_view content) {
+  State& s = *state_;
+  bool held_open = false;
+  if (tallyvane::PutInPlace(s.temp, s.path, s.before.exists, held_open)) {
+    s.temp.clear();
+    return true;
+  }
+  DeleteFileW(s.temp.c_str());
+  s.temp.clear();
+  return held_open && s.before.exists && WriteInPlace(s.path, content);
+}
+
+void Replacement::RemoveLeftovers() {
+  tallyvane::RemoveLeftovers(state_->file);
 }
 
 }  // namespace tallyvane
