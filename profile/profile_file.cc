@@ -1,14 +1,11 @@
 #include "profile/profile_file.h"
 
 #include "profile/profile_io.h"
+#include "profile/profile_text.h"
 
 namespace tallyvane {
 
 namespace {
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
-constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
 // The rules below work on code units: bytes for 8-bit files, 16-bit units
 // for UTF-16 files. Every character the rules look at is ASCII.
@@ -183,41 +180,7 @@ std::basic_string<Unit> LineEndingOf(Text<Unit> text,
 
 // Our own texts in the file's units: bytes as they are, or UTF-8 as UTF-16.
 std::string Widen(std::string_view text, char) { return std::string(text); }
-
-std::u16string Widen(std::string_view utf8, char16_t) {
-  std::u16string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    const int extra = lead < 0x80    ? 0
-                      : lead >= 0xF0 ? 3
-                      : lead >= 0xE0 ? 2
-                      : lead >= 0xC0 ? 1
-                                     : -1;
-    char32_t c = extra == 0   ? lead
-                 : extra == 1 ? lead & 0x1F
-                 : extra == 2 ? lead & 0x0F
-                              : lead & 0x07;
-    bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < utf8.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
-      ok = (next & 0xC0) == 0x80;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (!ok) {
-      c = 0xFFFD;
-      i += 1;
-    } else {
-      i += static_cast<std::size_t>(extra) + 1;
-    }
-    if (c >= 0x10000 && c < 0x110000) {
-      out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(c < 0x110000 ? c : 0xFFFD));
-    }
-  }
-  return out;
-}
+std::u16string Widen(std::string_view utf8, char16_t) { return Utf16Of(utf8); }
 
 template <typename Unit>
 std::basic_string<Unit> Widen(std::string_view text) {
@@ -267,95 +230,21 @@ std::basic_string<Unit> SetValue(Text<Unit> text, std::size_t start,
   return out;
 }
 
-enum class Encoding { k8Bit, kUtf16Le, kUtf16Be };
-
-// UTF-16 files: bytes to units and back, in the file's byte order. An odd
-// last byte is kept as it is.
-std::u16string UnitsOf(std::string_view bytes, Encoding encoding) {
-  const std::size_t low = encoding == Encoding::kUtf16Be ? 1 : 0;
-  std::u16string units(bytes.size() / 2, u'\0');
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    units[i] = static_cast<char16_t>(
-        static_cast<unsigned char>(bytes[2 * i + low]) |
-        (static_cast<unsigned char>(bytes[2 * i + 1 - low]) << 8));
-  }
-  return units;
-}
-
-std::string BytesOf(std::u16string_view units, Encoding encoding) {
-  const std::size_t low = encoding == Encoding::kUtf16Be ? 1 : 0;
-  std::string bytes(units.size() * 2, '\0');
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    bytes[2 * i + low] = static_cast<char>(units[i] & 0xFF);
-    bytes[2 * i + 1 - low] = static_cast<char>(units[i] >> 8);
-  }
-  return bytes;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
-std::string Utf8Of(std::u16string_view units) {
-  std::string out;
-  out.reserve(units.size());
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t c = units[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() &&
-        units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;  // a lone surrogate
-    }
-    AppendUtf8(out, c);
-  }
-  return out;
-}
-
-Encoding EncodingOf(std::string_view content) {
-  if (content.substr(0, kUtf16LeBom.size()) == kUtf16LeBom) {
-    return Encoding::kUtf16Le;
-  }
-  if (content.substr(0, kUtf16BeBom.size()) == kUtf16BeBom) {
-    return Encoding::kUtf16Be;
-  }
-  return Encoding::k8Bit;
-}
-
-std::size_t Utf8Start(std::string_view content) {
-  return content.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
-}
-
 }  // namespace
 
 std::optional<std::string> FindProfileValue(std::string_view content,
                                             std::string_view section,
                                             std::string_view key) {
-  if (const Encoding encoding = EncodingOf(content);
-      encoding != Encoding::k8Bit) {
-    const std::u16string units = UnitsOf(content, encoding);
+  if (const ProfileEncoding encoding = EncodingOf(content);
+      encoding != ProfileEncoding::k8Bit) {
+    const std::u16string units = Utf16UnitsOf(content, encoding);
     const KeyPlace<char16_t> place =
         FindKey(std::u16string_view(units), 1, section, key);
     if (!place.has_key) return std::nullopt;
     return Utf8Of(Unquote(place.key.value));
   }
   const KeyPlace<char> place =
-      FindKey(content, Utf8Start(content), section, key);
+      FindKey(content, Utf8BomLength(content), section, key);
   if (!place.has_key) return std::nullopt;
   return std::string(Unquote(place.key.value));
 }
@@ -363,16 +252,17 @@ std::optional<std::string> FindProfileValue(std::string_view content,
 std::string SetProfileValue(std::string_view content, std::string_view section,
                             std::string_view key, std::string_view value,
                             std::string_view new_line) {
-  if (const Encoding encoding = EncodingOf(content);
-      encoding != Encoding::k8Bit) {
-    const std::u16string units = UnitsOf(content, encoding);
-    std::string out = BytesOf(
+  if (const ProfileEncoding encoding = EncodingOf(content);
+      encoding != ProfileEncoding::k8Bit) {
+    const std::u16string units = Utf16UnitsOf(content, encoding);
+    std::string out = BytesOfUtf16(
         SetValue(std::u16string_view(units), 1, section, key, value, new_line),
         encoding);
     if (content.size() % 2 != 0) out.push_back(content.back());
     return out;
   }
-  return SetValue(content, Utf8Start(content), section, key, value, new_line);
+  return SetValue(content, Utf8BomLength(content), section, key, value,
+                  new_line);
 }
 
 std::string ProfileFile::ReadString(std::string_view section,
