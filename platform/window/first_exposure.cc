@@ -14,8 +14,12 @@ namespace {
 class FirstExposureWatch : public QObject {
  public:
   FirstExposureWatch(QWidget* window, const char* name,
-                     std::function<void(QWidget*)> action)
-      : QObject(window), window_(window), action_(std::move(action)) {
+                     std::function<void(QWidget*)> action,
+                     std::function<void(QWidget*)> shown)
+      : QObject(window),
+        window_(window),
+        action_(std::move(action)),
+        shown_(std::move(shown)) {
     setObjectName(QLatin1String(name));
     window->installEventFilter(this);
     if (QWindow* handle = window->windowHandle()) {
@@ -28,6 +32,7 @@ class FirstExposureWatch : public QObject {
     QWindow* handle = window_->windowHandle();
     if (watched == window_ && event->type() == QEvent::Show) {
       if (handle) handle->installEventFilter(this);
+      if (shown_) shown_(window_);
     } else if (event->type() == QEvent::Expose && handle && watched == handle &&
                handle->isExposed()) {
       window_->removeEventFilter(this);
@@ -43,17 +48,19 @@ class FirstExposureWatch : public QObject {
  private:
   QWidget* window_;
   std::function<void(QWidget*)> action_;
+  std::function<void(QWidget*)> shown_;
 };
 
 }  // namespace
 
 void WhenFirstExposed(QWidget* window, const char* name,
-                      std::function<void(QWidget*)> action) {
+                      std::function<void(QWidget*)> action,
+                      std::function<void(QWidget*)> shown) {
   if (window->findChild<QObject*>(QLatin1String(name),
                                   Qt::FindDirectChildrenOnly)) {
     return;
   }
-  new FirstExposureWatch(window, name, std::move(action));
+  new FirstExposureWatch(window, name, std::move(action), std::move(shown));
 }
 
 }  // namespace tallyvane

@@ -1,5 +1,7 @@
 #include "platform/window/frame_offers.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QVariant>
@@ -68,9 +70,28 @@ class FrameGuard : public QObject {
   FrameKind kind_;
 };
 
+// The toolkit writes its own idea of a window's frame again whenever the
+// window's flags change (keep-above does): each time, ours goes back on.
+class OffersKeeper : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message,
+                         qintptr*) override {
+    if (QWidget* window = WindowWithOffersRewritten(type, message)) {
+      TellFrameOffersAgain(*window);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void OfferOnly(QWidget& window, FrameKind kind) {
+  static OffersKeeper* keeper = [] {
+    auto* k = new OffersKeeper;
+    QCoreApplication::instance()->installNativeEventFilter(k);
+    return k;
+  }();
+  (void)keeper;
   window.setProperty(kKindProperty, static_cast<int>(kind));
   new FrameGuard(window, kind);
 }

@@ -12,6 +12,7 @@
 #ifndef TALLYVANE_PLATFORM_WINDOW_FRAME_OFFERS_H_
 #define TALLYVANE_PLATFORM_WINDOW_FRAME_OFFERS_H_
 
+class QByteArray;
 class QWidget;
 
 namespace tallyvane {
@@ -32,8 +33,11 @@ void TellFrameOffersAgain(QWidget& window);
 
 // The window system's half, one for each window system: tells it what the
 // frame of `window`, whose native window exists, offers (where that differs
-// from what it has), and keeps telling it when the toolkit rewrites it.
+// from what it has).
 void TellWindowSystemFrameOffers(QWidget& window, FrameKind kind);
+// The window whose frame offers the toolkit has just rewritten, if the
+// native event `message` (of the toolkit's `type`) says so; else nullptr.
+QWidget* WindowWithOffersRewritten(const QByteArray& type, void* message);
 
 }  // namespace tallyvane
 

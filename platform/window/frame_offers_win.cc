@@ -1,7 +1,6 @@
 #include <windows.h>
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
+#include <QByteArray>
 #include <QWidget>
 
 #include "platform/window/frame_offers.h"
@@ -32,40 +31,25 @@ bool Tell(HWND hwnd, FrameKind kind) {
   return true;
 }
 
-// The toolkit sets a window's style again whenever its flags change
-// (keep-above does): each time, ours goes back on. The toolkit redraws the
-// frame right after its change.
-class StyleKeeper : public QAbstractNativeEventFilter {
- public:
-  bool nativeEventFilter(const QByteArray& type, void* message,
-                         qintptr*) override {
-    if (type != "windows_generic_MSG") return false;
-    const MSG* msg = static_cast<const MSG*>(message);
-    if (msg->message != WM_STYLECHANGED || msg->wParam != WPARAM(GWL_STYLE)) {
-      return false;
-    }
-    if (QWidget* window = QWidget::find(WId(msg->hwnd))) {
-      TellFrameOffersAgain(*window);
-    }
-    return false;
-  }
-};
-
 }  // namespace
 
 void TellWindowSystemFrameOffers(QWidget& window, FrameKind kind) {
-  static StyleKeeper* keeper = [] {
-    auto* k = new StyleKeeper;
-    QCoreApplication::instance()->installNativeEventFilter(k);
-    return k;
-  }();
-  (void)keeper;
   const HWND hwnd = reinterpret_cast<HWND>(window.winId());
   if (Tell(hwnd, kind)) {
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
                      SWP_FRAMECHANGED);
   }
+}
+
+// A changed style; the toolkit redraws the frame right after its change.
+QWidget* WindowWithOffersRewritten(const QByteArray& type, void* message) {
+  if (type != "windows_generic_MSG") return nullptr;
+  const MSG* msg = static_cast<const MSG*>(message);
+  if (msg->message != WM_STYLECHANGED || msg->wParam != WPARAM(GWL_STYLE)) {
+    return nullptr;
+  }
+  return QWidget::find(WId(msg->hwnd));
 }
 
 }  // namespace tallyvane

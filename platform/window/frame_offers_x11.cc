@@ -1,8 +1,6 @@
 #include <xcb/xcb.h>
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QByteArray>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -10,6 +8,7 @@
 #include <cstring>
 
 #include "platform/window/frame_offers.h"
+#include "platform/window/x11_connection.h"
 
 namespace tallyvane {
 
@@ -28,18 +27,6 @@ constexpr uint32_t kDecorMenu = 1u << 4;
 constexpr uint32_t kDecorMinimize = 1u << 5;
 // flags, functions, decorations, input mode, status
 using MotifHints = std::array<uint32_t, 5>;
-
-xcb_atom_t HintsAtom(xcb_connection_t* c) {
-  static xcb_atom_t atom = XCB_ATOM_NONE;
-  if (atom == XCB_ATOM_NONE) {
-    static constexpr char kName[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr);
-    if (reply) atom = reply->atom;
-    std::free(reply);
-  }
-  return atom;
-}
 
 // The toolkit's hints always allow resizing, and a resize handle; only the
 // functions and decorations are replaced, its input mode is kept.
@@ -67,7 +54,7 @@ MotifHints Current(xcb_connection_t* c, xcb_window_t id, xcb_atom_t atom) {
 }
 
 void Tell(xcb_connection_t* c, xcb_window_t id, FrameKind kind) {
-  const xcb_atom_t atom = HintsAtom(c);
+  const xcb_atom_t atom = X11Atom("_MOTIF_WM_HINTS");
   if (atom == XCB_ATOM_NONE) return;
   const MotifHints now = Current(c, id, atom);
   const MotifHints wanted = Wanted(now, kind);
@@ -77,42 +64,26 @@ void Tell(xcb_connection_t* c, xcb_window_t id, FrameKind kind) {
   xcb_flush(c);
 }
 
-// The toolkit writes its own hints again whenever a window's flags change:
-// keep-above puts ours back at once, and each other time they go back on
-// as the change is seen.
-class HintsKeeper : public QAbstractNativeEventFilter {
- public:
-  bool nativeEventFilter(const QByteArray& type, void* message,
-                         qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* notify =
-        static_cast<const xcb_property_notify_event_t*>(message);
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || notify->state != XCB_PROPERTY_NEW_VALUE ||
-        notify->atom != HintsAtom(x11->connection())) {
-      return false;
-    }
-    if (QWidget* window = QWidget::find(notify->window)) {
-      TellFrameOffersAgain(*window);
-    }
-    return false;
-  }
-};
-
 }  // namespace
 
 void TellWindowSystemFrameOffers(QWidget& window, FrameKind kind) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return;  // Wayland: the compositor decides
-  static HintsKeeper* keeper = [] {
-    auto* k = new HintsKeeper;
-    QCoreApplication::instance()->installNativeEventFilter(k);
-    return k;
-  }();
-  (void)keeper;
-  Tell(x11->connection(), static_cast<xcb_window_t>(window.winId()), kind);
+  xcb_connection_t* c = X11Connection();
+  if (!c) return;  // Wayland: the compositor decides
+  Tell(c, static_cast<xcb_window_t>(window.winId()), kind);
+}
+
+// New hints on a window: keep-above puts ours back at once, and each other
+// time they go back on as the change is seen.
+QWidget* WindowWithOffersRewritten(const QByteArray& type, void* message) {
+  if (type != "xcb_generic_event_t") return nullptr;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return nullptr;
+  const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+  if (notify->state != XCB_PROPERTY_NEW_VALUE ||
+      notify->atom != X11Atom("_MOTIF_WM_HINTS")) {
+    return nullptr;
+  }
+  return QWidget::find(notify->window);
 }
 
 }  // namespace tallyvane

@@ -1,11 +1,11 @@
 #include <windows.h>
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/window/first_exposure.h"
 #include "platform/window/frame_position.h"
 
 namespace tallyvane {
@@ -52,17 +52,21 @@ QPoint ScreenFromLogical(QPoint logical) {
 // system puts the frame on the exact pixel. Until then the place asked for
 // is where the frame is, unless the program moved the window before showing
 // it.
-class PlaceWatch : public QObject {
+class Place : public QObject {
  public:
-  static constexpr char kName[] = "tallyvanePlaceWatch";
+  static constexpr char kName[] = "tallyvanePlace";
   // How far the toolkit's record of a new native window's place may be off
   // the place asked for (logical pixels).
   static constexpr int kNoticeDrift = 8;
 
-  PlaceWatch(QWidget& window, QPoint asked, QPoint logical)
+  Place(QWidget& window, QPoint asked, QPoint logical)
       : QObject(&window), window_(&window), asked_(asked), logical_(logical) {
     setObjectName(QLatin1String(kName));
-    window.installEventFilter(this);
+  }
+
+  static Place* Of(const QWidget& window) {
+    return window.findChild<Place*>(QLatin1String(kName),
+                                    Qt::FindDirectChildrenOnly);
   }
 
   // The place asked for, while it still stands.
@@ -75,32 +79,26 @@ class PlaceWatch : public QObject {
     return true;
   }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Show &&
-        state_ == State::kAsked) {
-      // Mapped right after this. The toolkit's record of the place already
-      // follows the system's notices about the new native window, a few
-      // pixels off; a move of the program's own (onto a screen) is larger.
-      state_ = (window_->pos() - logical_).manhattanLength() <= kNoticeDrift
-                   ? State::kShown
-                   : State::kDone;
-      if (QWindow* handle = window_->windowHandle()) {
-        handle->installEventFilter(this);
-      }
-    } else if (event->type() == QEvent::Expose && state_ == State::kShown &&
-               watched == window_->windowHandle() &&
-               window_->windowHandle()->isExposed()) {
-      state_ = State::kDone;
-      const HWND hwnd = reinterpret_cast<HWND>(window_->winId());
-      RECT r;
-      if (GetWindowRect(hwnd, &r) &&
-          (r.left != asked_.x() || r.top != asked_.y())) {
-        SetWindowPos(hwnd, nullptr, asked_.x(), asked_.y(), 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      }
+  void Shown() {
+    if (state_ != State::kAsked) return;
+    // Mapped right after this. The toolkit's record of the place already
+    // follows the system's notices about the new native window, a few
+    // pixels off; a move of the program's own (onto a screen) is larger.
+    state_ = (window_->pos() - logical_).manhattanLength() <= kNoticeDrift
+                 ? State::kShown
+                 : State::kDone;
+  }
+
+  void Exposed() {
+    if (state_ != State::kShown) return;
+    state_ = State::kDone;
+    const HWND hwnd = reinterpret_cast<HWND>(window_->winId());
+    RECT r;
+    if (GetWindowRect(hwnd, &r) &&
+        (r.left != asked_.x() || r.top != asked_.y())) {
+      SetWindowPos(hwnd, nullptr, asked_.x(), asked_.y(), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    return false;
   }
 
  private:
@@ -119,9 +117,7 @@ class PlaceWatch : public QObject {
 // would round a stored place on the way in and out.
 QPoint CurrentFramePosition(const QWidget& window) {
   QPoint px;
-  if (const auto* watch = window.findChild<const PlaceWatch*>(
-          QLatin1String(PlaceWatch::kName), Qt::FindDirectChildrenOnly);
-      watch && watch->Asked(&px)) {
+  if (const Place* place = Place::Of(window); place && place->Asked(&px)) {
     return px;
   }
   RECT r;
@@ -133,11 +129,19 @@ QPoint CurrentFramePosition(const QWidget& window) {
 }
 
 void MoveFrameTo(QWidget& window, QPoint at) {
-  delete window.findChild<PlaceWatch*>(QLatin1String(PlaceWatch::kName),
-                                       Qt::FindDirectChildrenOnly);
+  delete Place::Of(window);
   const QPoint logical = LogicalFromScreen(at);
   window.move(logical);
-  new PlaceWatch(window, at, logical);
+  new Place(window, at, logical);
+  // The watch looks the place up when it acts: a later move has replaced it.
+  WhenFirstExposed(
+      &window, "tallyvanePlaceWatch",
+      [](QWidget* shown) {
+        if (Place* place = Place::Of(*shown)) place->Exposed();
+      },
+      [](QWidget* shown) {
+        if (Place* place = Place::Of(*shown)) place->Shown();
+      });
 }
 
 // The toolkit follows the system's notices, and the system keeps a hidden

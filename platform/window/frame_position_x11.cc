@@ -1,15 +1,14 @@
 #include <xcb/xcb.h>
 
-#include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
+#include "platform/window/first_exposure.h"
 #include "platform/window/frame_position.h"
+#include "platform/window/x11_connection.h"
 
 namespace tallyvane {
 
@@ -18,20 +17,6 @@ namespace {
 // Decorations larger than this are no frame: a window manager that put the
 // window somewhere else than asked.
 constexpr int kMaxFrameSide = 128;
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name),
-      nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
-
-xcb_connection_t* Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
 
 // The corner of the client area on the screen, in device pixels, as the
 // server has it now; none for a window that is not on the screen (one that
@@ -58,7 +43,7 @@ std::optional<QPoint> ClientCorner(xcb_connection_t* c, xcb_window_t id) {
 std::optional<QPoint> ToldFrame(xcb_connection_t* c, xcb_window_t id) {
   xcb_get_property_reply_t* prop = xcb_get_property_reply(
       c,
-      xcb_get_property(c, 0, id, Atom(c, "_NET_FRAME_EXTENTS"),
+      xcb_get_property(c, 0, id, X11Atom("_NET_FRAME_EXTENTS"),
                        XCB_ATOM_CARDINAL, 0, 4),
       nullptr);
   std::optional<QPoint> told;
@@ -73,40 +58,26 @@ std::optional<QPoint> ToldFrame(xcb_connection_t* c, xcb_window_t id) {
 // Where the client area landed against where the frame was asked to be
 // (device pixels), measured once at the window's first exposure: the frame's
 // size where the window manager tells none (weston's Xwayland).
-class LandingWatch : public QObject {
+class Landing : public QObject {
  public:
-  static constexpr char kName[] = "tallyvaneLandingWatch";
+  static constexpr char kName[] = "tallyvaneLanding";
 
-  explicit LandingWatch(QWidget& window) : QObject(&window), window_(&window) {
+  explicit Landing(QWidget& window) : QObject(&window) {
     setObjectName(QLatin1String(kName));
-    window.installEventFilter(this);
   }
 
-  std::optional<QPoint> Offset() const { return offset_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Show) {
-      // The window is mapped right after this, asked to be here.
-      asked_ = window_->pos();
-      if (QWindow* handle = window_->windowHandle()) {
-        handle->installEventFilter(this);
-      }
-    } else if (event->type() == QEvent::Expose && asked_ &&
-               watched == window_->windowHandle() &&
-               window_->windowHandle()->isExposed()) {
-      watched->removeEventFilter(this);
-      window_->removeEventFilter(this);
-      Measure();
-    }
-    return false;
+  static Landing* Of(const QWidget& window) {
+    return window.findChild<Landing*>(QLatin1String(kName),
+                                      Qt::FindDirectChildrenOnly);
   }
 
- private:
-  void Measure() {
-    xcb_connection_t* c = Connection();
-    if (!c) return;
-    const QWindow* handle = window_->windowHandle();
+  // The window is mapped right after it is shown, asked to be here.
+  void Shown(const QWidget& window) { asked_ = window.pos(); }
+
+  void Measure(const QWidget& window) {
+    xcb_connection_t* c = X11Connection();
+    if (!c || !asked_) return;
+    const QWindow* handle = window.windowHandle();
     const std::optional<QPoint> landed =
         ClientCorner(c, static_cast<xcb_window_t>(handle->winId()));
     if (!landed) return;
@@ -117,7 +88,9 @@ class LandingWatch : public QObject {
     }
   }
 
-  QWidget* window_;
+  std::optional<QPoint> Offset() const { return offset_; }
+
+ private:
   std::optional<QPoint> asked_;
   std::optional<QPoint> offset_;
 };
@@ -126,7 +99,7 @@ class LandingWatch : public QObject {
 
 QPoint CurrentFramePosition(const QWidget& window) {
   const QPoint recorded = window.pos();
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = X11Connection();
   const QWindow* handle = window.windowHandle();
   if (!c || !handle || !handle->isExposed()) return recorded;
   const auto id = static_cast<xcb_window_t>(handle->winId());
@@ -134,9 +107,8 @@ QPoint CurrentFramePosition(const QWidget& window) {
   if (!client) return recorded;
   std::optional<QPoint> frame = ToldFrame(c, id);
   if (!frame) {
-    const auto* watch = window.findChild<const LandingWatch*>(
-        QLatin1String(LandingWatch::kName), Qt::FindDirectChildrenOnly);
-    frame = watch ? watch->Offset() : std::nullopt;
+    const Landing* landing = Landing::Of(window);
+    frame = landing ? landing->Offset() : std::nullopt;
   }
   if (!frame) return recorded;
   const QPoint corner = *client - *frame;
@@ -149,10 +121,16 @@ QPoint CurrentFramePosition(const QWidget& window) {
 
 void MoveFrameTo(QWidget& window, QPoint at) {
   window.move(at);
-  if (!window.findChild<LandingWatch*>(QLatin1String(LandingWatch::kName),
-                                       Qt::FindDirectChildrenOnly)) {
-    new LandingWatch(window);
-  }
+  if (Landing::Of(window)) return;
+  new Landing(window);
+  WhenFirstExposed(
+      &window, "tallyvaneLandingWatch",
+      [](QWidget* shown) {
+        if (Landing* landing = Landing::Of(*shown)) landing->Measure(*shown);
+      },
+      [](QWidget* shown) {
+        if (Landing* landing = Landing::Of(*shown)) landing->Shown(*shown);
+      });
 }
 
 void RecordFramePosition(QWidget& window) {
