@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/window/window_settings.h"
+#include "forms/window_settings.h"
 
 namespace tallyvane {
 

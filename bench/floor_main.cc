@@ -4,9 +4,9 @@
 #include <QIcon>
 #include <QMainWindow>
 
+#include "forms/window_settings.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/register_display.h"
-#include "platform/window/window_settings.h"
 #include "ui_calc.h"
 
 int main(int argc, char* argv[]) {

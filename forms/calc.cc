@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <algorithm>
 
 #include "forms/about.h"
 #include "forms/register_description.h"
@@ -130,21 +129,11 @@ void TRPNCalc::ConnectHandlers() {
 
 void TRPNCalc::FormCreate() {
   core_.Reset();
-  // A stored place goes to the window system within what it can carry:
-  // beyond that, X11 would wrap it round to the other side of the screen.
-  const auto coordinate = [](int value) {
-    return std::clamp(value, kMinWindowCoordinate, kMaxWindowCoordinate);
-  };
-  const QPoint asked(coordinate(stored_.left), coordinate(stored_.top));
-  MoveFrameTo(*this, asked);
-  const QPoint asked_here = pos();
+  PutFrameAtStored(*this, QPoint(stored_.left, stored_.top));
   SetModeIndex(stored_.mode);
   // A place on a monitor that is gone would leave the window out of reach.
   KeepOnSomeScreen(*this);
-  placed_at_ = CurrentFramePosition(*this);
-  placed_here_ = pos();
-  placed_as_stored_ = placed_at_ == asked && placed_here_ == asked_here &&
-                      asked == QPoint(stored_.left, stored_.top);
+  NoteFramePlaced(*this);
   SetTopmost(this, true);
 }
 
@@ -153,15 +142,7 @@ void TRPNCalc::FormDestroy() {
 }
 
 WindowSettings TRPNCalc::CurrentSettings() const {
-  // A window that is where it was put writes back exactly what it read: the
-  // toolkit's scale may round a stored place on the way in, and the system
-  // may frame it a pixel or two off what the toolkit asked (wine). Unmoved:
-  // the toolkit saw no move, or the frame is where it was put.
-  const QPoint at = CurrentFramePosition(*this);
-  if (placed_as_stored_ && (pos() == placed_here_ || at == placed_at_)) {
-    return WindowSettings{stored_.left, stored_.top, ModeIndex(),
-                          WindowSystemTellsPositions()};
-  }
+  const QPoint at = FramePositionToStore(*this);
   return WindowSettings{at.x(), at.y(), ModeIndex(),
                         WindowSystemTellsPositions()};
 }

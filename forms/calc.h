@@ -10,7 +10,6 @@
 #define TALLYVANE_FORMS_CALC_H_
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QString>
 #include <array>
 #include <functional>
@@ -19,8 +18,8 @@
 #include "core/calc_core.h"
 #include "core/calc_view.h"
 #include "forms/register_description.h"
+#include "forms/window_settings.h"
 #include "platform/keys/edit_keys.h"
-#include "platform/window/window_settings.h"
 
 class QMenu;
 class QPushButton;
@@ -113,9 +112,6 @@ class TRPNCalc : public QMainWindow, public CalcView {
   std::unique_ptr<Ui::RPNCalc> ui_;
   CalcCore core_;
   const WindowSettings stored_;
-  QPoint placed_at_;               // where the frame was put at creation
-  QPoint placed_here_;             // the same in the toolkit's own pixels
-  bool placed_as_stored_ = false;  // there, as the settings had it
   SaveSettings save_;
   std::array<QPushButton*, kLetterCount> letters_{};
   std::array<RegisterDisplay*, 4> displays_{};

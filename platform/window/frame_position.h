@@ -34,6 +34,19 @@ void RecordFramePosition(QWidget& window);
 // Wayland does not.
 bool WindowSystemTellsPositions();
 
+// A place kept between runs. PutFrameAtStored asks for the frame of the
+// top-level `window`, not yet shown, at `stored` (within what the window
+// system can carry: beyond that, X11 would wrap it round to the other side
+// of the screen); NoteFramePlaced, once the program has put the window
+// where it stays (on some screen), notes where that is. FramePositionToStore
+// then gives back exactly `stored` while the window is where it was put (the
+// toolkit's scale may round a stored place on the way in, and the system
+// may frame it a pixel or two off what the toolkit asked, as wine does), and
+// otherwise where its frame now is.
+void PutFrameAtStored(QWidget& window, QPoint stored);
+void NoteFramePlaced(QWidget& window);
+QPoint FramePositionToStore(const QWidget& window);
+
 }  // namespace tallyvane
 
 #endif  // TALLYVANE_PLATFORM_WINDOW_FRAME_POSITION_H_

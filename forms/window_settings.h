@@ -2,8 +2,8 @@
 // which mode it shows. A plain value: the settings file gives one when the
 // program starts and takes one when it ends; the window applies it at its
 // creation and gives it back at its destruction.
-#ifndef TALLYVANE_PLATFORM_WINDOW_WINDOW_SETTINGS_H_
-#define TALLYVANE_PLATFORM_WINDOW_WINDOW_SETTINGS_H_
+#ifndef TALLYVANE_FORMS_WINDOW_SETTINGS_H_
+#define TALLYVANE_FORMS_WINDOW_SETTINGS_H_
 
 namespace tallyvane {
 
@@ -26,4 +26,4 @@ struct WindowSettings {
 
 }  // namespace tallyvane
 
-#endif  // TALLYVANE_PLATFORM_WINDOW_WINDOW_SETTINGS_H_
+#endif  // TALLYVANE_FORMS_WINDOW_SETTINGS_H_
