@@ -59,10 +59,24 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
   // Keyboard: the edit keys, typed characters, then the dialog keys over
   // the controls in the tab order of the layout (the keypad, the mode
   // selector, then the displays, which arrow keys reach but Tab does not).
+  // One action a command: its keys, and the text its menu item shows.
+  const std::array<const char*, kCommandCount> command_texts = {
+      "コピー(&C)", "貼り付け(&P)",   "", "元に戻す(&U)", "やり直す(&R)", "",
+      "",           "符号を反転(&N)", ""};
+  for (std::size_t i = 0; i < kCommandCount; ++i) {
+    const auto command = static_cast<Command>(i);
+    auto* action = new QAction(QString::fromUtf8(command_texts[i]), this);
+    action->setShortcuts(KeysOf(command));
+    // The window's key filter runs the keys, in its order; a menu item's
+    // key works while its menu is open.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, command] { RunCommand(command); });
+    commands_[i] = action;
+  }
   window_keys_ = new WindowKeys(
       this, DialogKeys::TabOrderFrom(ui_->ButtonEnt),
-      WindowKeys::Handlers{[this](EditKey key) { RunEditKey(key); },
-                           [this](QChar ch) {
+      WindowKeys::Handlers{commands_, [this](QChar ch) {
                              bool consumed = false;
                              RunStep([&] { consumed = FormKeyPress(ch); });
                              return consumed;
@@ -76,6 +90,7 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
 
   RunHandler([this] { FormCreate(); });
   core_.ForgetHistory();
+  UpdateCommands();
   DescribeRegisters();
   window_keys_->FocusFirst();
 }
@@ -85,6 +100,7 @@ void TRPNCalc::RunStep(Handler&& handler) {
   RunHandler(std::forward<Handler>(handler));
   // Also after an error: what the handler changed before it is one step.
   RunHandler([this] { core_.EndStep(); });
+  UpdateCommands();
 }
 
 TRPNCalc::~TRPNCalc() {
@@ -166,9 +182,9 @@ bool TRPNCalc::FormKeyPress(QChar ch) {
   return false;
 }
 
-void TRPNCalc::EditKeyPress(EditKey key) {
-  switch (key) {
-    case EditKey::kCopy: {
+void TRPNCalc::DoCommand(Command command) {
+  switch (command) {
+    case Command::kCopy: {
       // A selection in a focused display, as a read-only text box copies
       // it; otherwise X as it shows.
       const auto* display = qobject_cast<RegisterDisplay*>(focusWidget());
@@ -177,7 +193,7 @@ void TRPNCalc::EditKeyPress(EditKey key) {
           selected.isEmpty() ? Display(Register::kX)->Text() : selected);
       break;
     }
-    case EditKey::kPaste: {
+    case Command::kPaste: {
       // The wide text goes before the number is read: a long one never
       // stands twice.
       std::string text = QGuiApplication::clipboard()->text().toStdString();
@@ -186,56 +202,56 @@ void TRPNCalc::EditKeyPress(EditKey key) {
       }
       break;
     }
-    case EditKey::kBackspace:
+    case Command::kBackspace:
       core_.Backspace();
       break;
-    case EditKey::kUndo:
+    case Command::kUndo:
       core_.Undo();
       break;
-    case EditKey::kRedo:
+    case Command::kRedo:
       core_.Redo();
       break;
-    case EditKey::kHexMode:
-    case EditKey::kDecMode:
+    case Command::kHexMode:
+    case Command::kDecMode:
       // As a click on that item of the mode selector.
-      ui_->RadioGroup1->SetItemIndex(key == EditKey::kHexMode ? 1 : 0);
+      ui_->RadioGroup1->SetItemIndex(command == Command::kHexMode ? 1 : 0);
       break;
-    case EditKey::kChangeSign:
+    case Command::kChangeSign:
       core_.ChangeSign();
       break;
-    case EditKey::kMenuBar:
+    case Command::kMenuBar:
       // The menu bar with its first menu open, as F10 opens it elsewhere.
       menuBar()->setActiveAction(menuBar()->actions().value(0));
       break;
   }
 }
 
-void TRPNCalc::RunEditKey(EditKey key) {
-  if (key == EditKey::kUndo || key == EditKey::kRedo) {
+void TRPNCalc::RunCommand(Command command) {
+  if (command == Command::kUndo || command == Command::kRedo) {
     // Undo itself is no step to take back.
-    RunHandler([&] { EditKeyPress(key); });
+    RunHandler([&] { DoCommand(command); });
+    UpdateCommands();
   } else {
-    RunStep([&] { EditKeyPress(key); });
+    RunStep([&] { DoCommand(command); });
   }
 }
 
+void TRPNCalc::UpdateCommands() {
+  const bool locked = core_.OverflowFlag();
+  CommandAction(Command::kUndo)->setEnabled(core_.CanUndo());
+  CommandAction(Command::kRedo)->setEnabled(core_.CanRedo());
+  CommandAction(Command::kPaste)->setEnabled(!locked);
+  CommandAction(Command::kChangeSign)->setEnabled(!locked);
+}
+
 void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
-  const auto command = [this, &menu](const QString& text, EditKey key,
-                                     bool enabled) {
-    auto* action = new QAction(text, &menu);
-    action->setEnabled(enabled);
-    connect(action, &QAction::triggered, this,
-            [this, key] { RunEditKey(key); });
-    return action;
-  };
+  UpdateCommands();
   const bool locked = core_.OverflowFlag();
   // Undo and Redo first, Paste after Copy, Change sign last, as in the
   // menus of other programs.
   QAction* first = menu.actions().value(0);
-  menu.insertAction(first, command(QStringLiteral("元に戻す(&U)\tCtrl+Z"),
-                                   EditKey::kUndo, core_.CanUndo()));
-  menu.insertAction(first, command(QStringLiteral("やり直す(&R)\tCtrl+Y"),
-                                   EditKey::kRedo, core_.CanRedo()));
+  menu.insertAction(first, CommandAction(Command::kUndo));
+  menu.insertAction(first, CommandAction(Command::kRedo));
   menu.insertSeparator(first);
   const QList<QAction*> actions = menu.actions();
   qsizetype after_copy = actions.size();
@@ -258,12 +274,9 @@ void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
   }
   // What changes X is offered in the menu of X only.
   if (reg != Register::kX) return;
-  menu.insertAction(actions.value(after_copy),
-                    command(QStringLiteral("貼り付け(&P)\tCtrl+V"),
-                            EditKey::kPaste, !locked));
+  menu.insertAction(actions.value(after_copy), CommandAction(Command::kPaste));
   menu.addSeparator();
-  menu.addAction(command(QStringLiteral("符号を反転(&N)\tF9"),
-                         EditKey::kChangeSign, !locked));
+  menu.addAction(CommandAction(Command::kChangeSign));
   QMenu* bits = menu.addMenu(QStringLiteral("ビット演算(&B)"));
   for (const OperationRow& row : Operations()) {
     if (row.menu_text.empty()) continue;

@@ -19,8 +19,9 @@
 #include "core/calc_view.h"
 #include "forms/register_description.h"
 #include "forms/window_settings.h"
-#include "platform/keys/edit_keys.h"
+#include "platform/keys/command_keys.h"
 
+class QAction;
 class QMenu;
 class QPushButton;
 
@@ -77,11 +78,17 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void FormDestroy();
   // Sees each typed character before the focused control; true consumes it.
   bool FormKeyPress(QChar ch);
-  // Copy, paste, Backspace, undo and redo, the mode keys and change sign,
-  // wherever the focus is; the register displays' menus give the same.
-  void EditKeyPress(EditKey key);
-  // An edit key or the same command from a menu, as one step.
-  void RunEditKey(EditKey key);
+  // Copy, paste, Backspace, undo and redo, the modes, change sign and the
+  // menu bar: by their keys wherever the focus is, and from the register
+  // displays' menus.
+  void DoCommand(Command command);
+  // A command's action: the command as one step (undo and redo are none).
+  void RunCommand(Command command);
+  // Each command's action enabled where the command has something to do.
+  void UpdateCommands();
+  QAction* CommandAction(Command command) const {
+    return commands_[static_cast<std::size_t>(command)];
+  }
   // The window's commands in the context menu of the display of `reg`.
   void AddRegisterCommands(Register reg, QMenu& menu);
   // Runs one handler of a key, click or command as one step that undo can
@@ -115,6 +122,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
   SaveSettings save_;
   std::array<QPushButton*, kLetterCount> letters_{};
   std::array<RegisterDisplay*, 4> displays_{};
+  CommandActions commands_{};
   TAboutBox* about_box_ = nullptr;
   WindowKeys* window_keys_ = nullptr;
 };

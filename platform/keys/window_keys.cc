@@ -1,5 +1,6 @@
 #include "platform/keys/window_keys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -29,13 +30,16 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     handlers_.typed(*composed);
     return true;  // this key was the dead key's second half
   }
-  if (const std::optional<EditKey> edit = EditKeyOf(*key)) {
+  for (QAction* command : handlers_.commands) {
+    if (!IsOneOf(*key, command->shortcuts())) continue;
     if (key->type() == QEvent::ShortcutOverride) {
       // Ours, not a shortcut's: let it arrive as a key press.
       key->accept();
       return true;
     }
-    handlers_.edit_key(*edit);
+    // A command that has nothing to do is disabled: the key stops here all
+    // the same.
+    command->trigger();
     return true;
   }
   if (const std::optional<QChar> typed = TypedCharacter(*key)) {

@@ -2,8 +2,9 @@
 // window (not into a menu in keyboard mode or a modal box) goes through
 // three handlers in this order, and the first that takes it ends its way:
 //
-//   1. the edit keys (copy, paste, Backspace, undo, redo, F5, F6, F9),
-//      wherever the focus is;
+//   1. the keys of the window's commands (copy, paste, Backspace, undo,
+//      redo, F5, F6, F9, F10), wherever the focus is: the command's action
+//      is triggered;
 //   2. typed characters, as the window's key preview sees them (a dead
 //      key and Space typing its accent among them); the handler says
 //      whether it consumes one;
@@ -18,8 +19,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/keys/command_keys.h"
 #include "platform/keys/dialog_keys.h"
-#include "platform/keys/edit_keys.h"
 #include "platform/keys/key_preview.h"
 
 class QWidget;
@@ -29,7 +30,7 @@ namespace tallyvane {
 class WindowKeys : public QObject {
  public:
   struct Handlers {
-    std::function<void(EditKey)> edit_key;
+    CommandActions commands;           // each with its keys as shortcuts
     std::function<bool(QChar)> typed;  // true: consumed
   };
 

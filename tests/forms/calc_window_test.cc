@@ -667,10 +667,16 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
     }
     return nullptr;
   };
+  // Each item as the menu shows it: its text, and after a tab its key.
   const auto texts = [](const QMenu* menu) {
     QStringList t;
     for (const QAction* a : menu->actions()) {
-      t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+      QString shown = a->isSeparator() ? QStringLiteral("-") : a->text();
+      if (!a->isSeparator() && !shown.contains('\t') &&
+          !a->shortcut().isEmpty()) {
+        shown += '\t' + a->shortcut().toString(QKeySequence::NativeText);
+      }
+      t << shown;
     }
     return t.join(" | ");
   };
