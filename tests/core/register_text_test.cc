@@ -28,9 +28,11 @@ RegisterText Typed(const std::string& text) {
 }
 
 std::string SignTurned(const std::string& text) {
-  if (!text.empty() && text.front() == '-') return text.substr(1);
-  if (!text.empty() && text.front() == '+') return "-" + text.substr(1);
-  return "-" + text;
+  const bool has_sign =
+      !text.empty() && (text.front() == '-' || text.front() == '+');
+  std::string turned = has_sign && text.front() == '-' ? "" : "-";
+  turned.append(text, has_sign ? 1 : 0, std::string::npos);
+  return turned;
 }
 
 TEST(RegisterTextTest, ReadsAsItsWholeText) {
