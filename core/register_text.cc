@@ -15,6 +15,17 @@ constexpr std::size_t kMaxDepth = 64;
 // number never copies it into a buffer twice its size.
 constexpr std::size_t kGrowInPlace = std::size_t{1} << 20;
 
+// Two texts of `size` characters that share no piece, compared a part at a
+// time, so that comparing two long ones copies neither.
+template <typename Text>
+bool SameParts(const Text& a, const Text& b, std::size_t size) {
+  constexpr std::size_t kPart = std::size_t{1} << 16;
+  for (std::size_t at = 0; at < size; at += kPart) {
+    if (a.Part(at, kPart) != b.Part(at, kPart)) return false;
+  }
+  return true;
+}
+
 // More significant characters than any 32-bit number has in either base: a
 // longer rest after the padding never reads.
 constexpr std::size_t kLongestNumber = 11;
@@ -78,7 +89,7 @@ SharedText SharedText::Truncated(std::size_t length) const {
 bool operator==(const SharedText& a, const SharedText& b) {
   if (a.length_ != b.length_) return false;
   if (a.piece_ == b.piece_) return true;
-  return a.Part(0, a.length_) == b.Part(0, b.length_);
+  return SameParts(a, b, a.length_);
 }
 
 void TextPadding::Extend(std::string_view more, std::size_t at) {
@@ -167,7 +178,7 @@ bool operator==(const RegisterText& a, const RegisterText& b) {
   if (a.rest_.size() == b.rest_.size()) {
     return a.sign_ == b.sign_ && a.rest_ == b.rest_;
   }
-  return a.Whole() == b.Whole();
+  return SameParts(a, b, a.size());
 }
 
 bool RegisterText::TryRead(Base base, std::int32_t& value) const {

@@ -134,6 +134,11 @@ TEST(RegisterTextTest, PartsComeFromEveryPieceOfAChain) {
   EXPECT_TRUE(text == RegisterText(expected));
   EXPECT_FALSE(text == RegisterText(expected + "1"));
   EXPECT_FALSE(text == text.SignTurned());
+  // Long texts made apart, alike or not in their last character only.
+  const std::string digits(200000, '3');
+  EXPECT_TRUE(RegisterText(digits + "1") == Typed(digits).Appended("1"));
+  EXPECT_FALSE(RegisterText(digits + "1") == Typed(digits).Appended("2"));
+  EXPECT_FALSE(RegisterText("-" + digits) == RegisterText(digits + "3"));
 }
 
 }  // namespace
