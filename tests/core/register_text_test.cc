@@ -138,7 +138,8 @@ TEST(RegisterTextTest, PartsComeFromEveryPieceOfAChain) {
   const std::string digits(200000, '3');
   EXPECT_TRUE(RegisterText(digits + "1") == Typed(digits).Appended("1"));
   EXPECT_FALSE(RegisterText(digits + "1") == Typed(digits).Appended("2"));
-  EXPECT_FALSE(RegisterText("-" + digits) == RegisterText(digits + "3"));
+  EXPECT_FALSE(RegisterText(std::string("-").append(digits)) ==
+               RegisterText(digits + "3"));
 }
 
 }  // namespace
