@@ -45,9 +45,10 @@ using Computation = bool (*)(std::int32_t y, std::int32_t x,
 
 struct OperationRow {
   Operation operation;
-  char key;                    // the typed character that runs it
-  std::string_view menu_text;  // UTF-8; empty: only on the keypad
-  bool x_only;                 // takes X alone, not Y and X
+  char key;               // the typed character that runs it
+  std::string_view name;  // UTF-8: what the menu and a screen reader call it
+  bool on_keypad;         // a button of its own, not in the bit menu
+  bool x_only;            // takes X alone, not Y and X
   ZeroDivisor zero_divisor;
   Computation compute;
 };

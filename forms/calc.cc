@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <utility>
 
 #include "forms/about.h"
 #include "forms/register_description.h"
@@ -87,6 +88,7 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
         [this, reg](QMenu& menu) { AddRegisterCommands(reg, menu); });
   }
   ConnectHandlers();
+  DescribeButtons();
 
   RunHandler([this] { FormCreate(); });
   core_.ForgetHistory();
@@ -105,6 +107,40 @@ void TRPNCalc::RunStep(Handler&& handler) {
 
 TRPNCalc::~TRPNCalc() {
   RunHandler([this] { FormDestroy(); });
+}
+
+void TRPNCalc::DescribeButtons() {
+  // What each button does, said after its caption (a screen reader speaks
+  // "-" as nothing and "X<>Y" as "X Y"), with its key where it has one.
+  const auto with_key = [](const QString& what, const QString& key) {
+    return QStringLiteral("%1（キー %2）").arg(what, key);
+  };
+  for (QPushButton* b :
+       {ui_->Button0, ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4,
+        ui_->Button5, ui_->Button6, ui_->Button7, ui_->Button8, ui_->Button9}) {
+    b->setAccessibleDescription(
+        with_key(QStringLiteral("数字 %1").arg(b->text()), b->text()));
+  }
+  for (QPushButton* b : letters_) {
+    b->setAccessibleDescription(
+        with_key(QStringLiteral("16進数字 %1").arg(b->text()), b->text()));
+  }
+  const std::pair<QPushButton*, Operation> operations[] = {
+      {ui_->ButtonPlus, Operation::kPlus},
+      {ui_->ButtonMinus, Operation::kMinus},
+      {ui_->ButtonMlt, Operation::kMultiply},
+      {ui_->ButtonDiv, Operation::kDivide}};
+  for (const auto& [button, operation] : operations) {
+    const OperationRow& row = RowOf(operation);
+    button->setAccessibleDescription(
+        with_key(ToQString(row.name), QString(QLatin1Char(row.key))));
+  }
+  ui_->ButtonEnt->setAccessibleDescription(
+      QStringLiteral("入力: X を確定し、Y へ押し上げる"));
+  ui_->ButtonClr->setAccessibleDescription(
+      QStringLiteral("クリア: X を 0 にし、Overflow を解く"));
+  ui_->ButtonChng->setAccessibleDescription(
+      QStringLiteral("X と Y を入れ替える"));
 }
 
 void TRPNCalc::ConnectHandlers() {
@@ -279,11 +315,11 @@ void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
   menu.addAction(CommandAction(Command::kChangeSign));
   QMenu* bits = menu.addMenu(QStringLiteral("ビット演算(&B)"));
   for (const OperationRow& row : Operations()) {
-    if (row.menu_text.empty()) continue;
+    if (row.on_keypad) continue;
     // A lone "&" in a menu text marks an access key: "&&" shows one.
     const QString key =
         row.key == '&' ? QStringLiteral("&&") : QString(QLatin1Char(row.key));
-    QAction* item = bits->addAction(ToQString(row.menu_text) + '\t' + key);
+    QAction* item = bits->addAction(ToQString(row.name) + '\t' + key);
     item->setEnabled(!locked);
     const Operation operation = row.operation;
     connect(item, &QAction::triggered, this,
@@ -342,11 +378,11 @@ void TRPNCalc::ShowRegister(Register reg, const RegisterText& text) {
 
 void TRPNCalc::DescribeRegister(Register reg) {
   RegisterDisplay* display = Display(reg);
-  const QString description =
+  const RegisterDescription description =
       Describe(core_.Text(reg), BaseOfIndex(ModeIndex()));
-  if (description == display->accessibleDescription()) return;
-  display->setToolTip(description);
-  display->setAccessibleDescription(description);
+  if (description.written == display->toolTip()) return;
+  display->setToolTip(description.written);
+  display->setAccessibleDescription(description.spoken);
 }
 
 void TRPNCalc::DescribeRegisters() {

@@ -114,6 +114,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void Exit1Click();
 
   void ConnectHandlers();
+  // The buttons' accessible descriptions: what each does, and its key.
+  void DescribeButtons();
   RegisterDisplay* Display(Register reg) const;
 
   std::unique_ptr<Ui::RPNCalc> ui_;

@@ -23,14 +23,17 @@ QString Ascii(const std::string& s) {
 
 }  // namespace
 
-QString Describe(const RegisterText& text, Base base) {
+RegisterDescription Describe(const RegisterText& text, Base base) {
   std::int32_t value = 0;
-  if (!text.TryRead(base, value)) return QString();
+  if (!text.TryRead(base, value)) return {};
   const auto bits = static_cast<std::uint32_t>(value);
-  return QStringLiteral("符号付き10進: %1\n16進: %2\n符号なし10進: %3\n2進: %4")
-      .arg(Ascii(WriteValue(value, Base::kDecimal)),
-           Ascii(WriteValue(value, Base::kHexadecimal)), QString::number(bits),
-           GroupedBinary(bits));
+  const QString both = QStringLiteral("符号付き10進: %1\n16進: %2")
+                           .arg(Ascii(WriteValue(value, Base::kDecimal)),
+                                Ascii(WriteValue(value, Base::kHexadecimal)));
+  const QString unsigned_line = QStringLiteral("\n符号なし10進: %1").arg(bits);
+  return RegisterDescription{
+      both + unsigned_line + QStringLiteral("\n2進: ") + GroupedBinary(bits),
+      value < 0 ? both + unsigned_line : both};
 }
 
 }  // namespace tallyvane

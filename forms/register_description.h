@@ -11,10 +11,20 @@
 
 namespace tallyvane {
 
-// The value of `text` read in `base`, one form per line: signed decimal,
-// hexadecimal, unsigned decimal and binary (32 digits in groups of four);
-// empty when it does not read. Costs the same at any length of the text.
-QString Describe(const RegisterText& text, Base base);
+// The value of a register text, one form per line; both empty when the text
+// does not read.
+struct RegisterDescription {
+  // For the eye (the tooltip): signed decimal, hexadecimal, unsigned
+  // decimal and binary (32 digits in groups of four).
+  QString written;
+  // For the ear (the accessible description): signed decimal and
+  // hexadecimal, and unsigned decimal where it differs, short to hear.
+  QString spoken;
+};
+
+// The description of `text` read in `base`. Costs the same at any length
+// of the text.
+RegisterDescription Describe(const RegisterText& text, Base base);
 
 }  // namespace tallyvane
 

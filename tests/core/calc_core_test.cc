@@ -917,13 +917,14 @@ TEST(ComputeTest, EdgesOfEveryOperation) {
   }
 }
 
-// Each key and each menu text belongs to one operation; the keypad's four
-// have no menu item of their own.
+// Each key and each name belongs to one operation; the keypad's four have
+// no menu item of their own.
 TEST(OperationsTest, KeysLeadToTheirRows) {
   for (const OperationRow& row : Operations()) {
     ASSERT_EQ(RowOfKey(static_cast<unsigned char>(row.key)), &row) << row.key;
     EXPECT_EQ(&RowOf(row.operation), &row) << row.key;
-    EXPECT_EQ(row.menu_text.empty(),
+    EXPECT_FALSE(row.name.empty()) << row.key;
+    EXPECT_EQ(row.on_keypad,
               std::string_view("+-*/").find(row.key) != std::string_view::npos)
         << row.key;
   }

@@ -2,6 +2,7 @@
 // keys are enabled, where the focus is, and what the error box says.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -476,6 +477,29 @@ TEST_F(CalcWindowTest, TheDisplaysMenuSpeaksJapanese) {
       << texts.join(", ").toStdString();
 }
 
+TEST_F(CalcWindowTest, ButtonsSayWhatTheyDo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ButtonMinus", "減算（キー -）"},
+      {"ButtonDiv", "除算（キー /）"},
+      {"ButtonChng", "X と Y を入れ替える"},
+      {"Button7", "数字 7（キー 7）"},
+      {"ButtonA", "16進数字 A（キー A）"},
+      {"ButtonEnt", "入力: X を確定し、Y へ押し上げる"},
+  };
+  for (const auto& [name, description] : cases) {
+    EXPECT_EQ(Button(name)->accessibleDescription(),
+              QString::fromUtf8(description))
+        << name;
+  }
+  // The name stays the caption, as users and tests find the buttons by it.
+  QAccessibleInterface* chng =
+      QAccessible::queryAccessibleInterface(Button("ButtonChng"));
+  ASSERT_NE(chng, nullptr);
+  EXPECT_EQ(chng->text(QAccessible::Name), "X<>Y");
+  EXPECT_EQ(chng->text(QAccessible::Description),
+            QStringLiteral("X と Y を入れ替える"));
+}
+
 TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
   const QString ff = QStringLiteral(
       "符号付き10進: 255\n16進: FF\n符号なし10進: 255\n"
@@ -486,10 +510,15 @@ TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
   const QString smallest = QStringLiteral(
       "符号付き10進: -2147483648\n16進: 80000000\n符号なし10進: 2147483648\n"
       "2進: 1000 0000 0000 0000 0000 0000 0000 0000");
+  // The tooltip holds every form; what a screen reader speaks is its first
+  // lines, the unsigned one only where it differs from the signed one.
   const auto description = [this](const char* name) {
     RegisterDisplay* d = Display(name);
-    EXPECT_EQ(d->toolTip(), d->accessibleDescription()) << name;
-    return d->accessibleDescription();
+    const QString tip = d->toolTip();
+    const QString spoken = d->accessibleDescription();
+    const bool negative = tip.startsWith(QStringLiteral("符号付き10進: -"));
+    EXPECT_EQ(spoken, tip.section('\n', 0, negative ? 2 : 1)) << name;
+    return tip;
   };
   EXPECT_EQ(description("T"),
             QStringLiteral("符号付き10進: 0\n16進: 0\n符号なし10進: 0\n"

@@ -52,6 +52,10 @@ buttons = {n.name: n for n in nodes if n.getRoleName() == "push button"}
 check("keypad buttons by caption",
       all(b in buttons for b in ["0", "9", "A", "F", "ENT", "+", "CLEAR", "X<>Y"]),
       sorted(buttons))
+check("operator buttons say what they do",
+      buttons["-"].description == "減算（キー -）"
+      and buttons["X<>Y"].description == "X と Y を入れ替える",
+      (buttons["-"].description, buttons["X<>Y"].description))
 modes = [n.name for n in nodes if n.getRoleName() == "radio button"]
 check("mode items Dec and Hex", modes == ["Dec", "Hex"], modes)
 
@@ -113,12 +117,13 @@ check("pasted number read from X", text("X") == "-1234", stack())
 subprocess.run(["xdotool", "key", "BackSpace"], check=True)
 time.sleep(0.3)
 check("Backspace takes its last digit", text("X") == "-123", stack())
-# What a screen reader speaks after the name: the value in every base.
+# What a screen reader speaks after the name: the value signed, in
+# hexadecimal and (as it differs) unsigned, without the binary digits.
 description = registers["X"].description
-check("X describes its value in every base",
+check("X describes its value, short to hear",
       description.split("\n") == [
-          "符号付き10進: -123", "16進: FFFFFF85", "符号なし10進: 4294967173",
-          "2進: 1111 1111 1111 1111 1111 1111 1000 0101"], description)
+          "符号付き10進: -123", "16進: FFFFFF85", "符号なし10進: 4294967173"],
+      description)
 subprocess.run(["pkill", "-x", "xclip"])
 
 # The Help menu's About item through its action: the call comes back while
