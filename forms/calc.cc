@@ -7,12 +7,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <utility>
 
 #include "forms/about.h"
 #include "forms/register_description.h"
+#include "platform/controls/announcer.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/register_display.h"
+#include "platform/keys/menu_keys.h"
 #include "platform/keys/window_keys.h"
 #include "platform/window/error_box.h"
 #include "platform/window/frame_offers.h"
@@ -28,6 +31,10 @@ namespace {
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+
+// How much of a register a screen reader is given to say: more than the
+// display shows, less than a long number would take to hear.
+constexpr std::size_t kSpokenLength = 40;
 
 }  // namespace
 
@@ -82,6 +89,8 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
                              RunStep([&] { consumed = FormKeyPress(ch); });
                              return consumed;
                            }});
+  KeepOpenWhileAltHeld(*ui_->File1);
+  KeepOpenWhileAltHeld(*ui_->Help1);
   for (const Register reg :
        {Register::kX, Register::kY, Register::kZ, Register::kT}) {
     Display(reg)->SetMenuCommands(
@@ -89,10 +98,12 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
   }
   ConnectHandlers();
   DescribeButtons();
+  announcer_ = new Announcer(this);
 
   RunHandler([this] { FormCreate(); });
   core_.ForgetHistory();
   UpdateCommands();
+  heard_ = HeardNow();
   DescribeRegisters();
   window_keys_->FocusFirst();
 }
@@ -103,6 +114,7 @@ void TRPNCalc::RunStep(Handler&& handler) {
   // Also after an error: what the handler changed before it is one step.
   RunHandler([this] { core_.EndStep(); });
   UpdateCommands();
+  SpeakResult();
 }
 
 TRPNCalc::~TRPNCalc() {
@@ -208,12 +220,12 @@ bool TRPNCalc::FormKeyPress(QChar ch) {
   }
   const char digit[2] = {static_cast<char>(c), '\0'};
   if (c >= u'0' && c <= u'9') {
-    core_.EnterDigit(digit);
+    EnterDigit(digit);
     return true;
   }
   if (((c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f')) &&
       LettersAllowed(ModeIndex())) {
-    core_.EnterDigit(digit);
+    EnterDigit(digit);
   }
   return false;
 }
@@ -267,6 +279,7 @@ void TRPNCalc::RunCommand(Command command) {
     // Undo itself is no step to take back.
     RunHandler([&] { DoCommand(command); });
     UpdateCommands();
+    SpeakResult();
   } else {
     RunStep([&] { DoCommand(command); });
   }
@@ -328,7 +341,43 @@ void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
 }
 
 void TRPNCalc::Button1Click(const QPushButton* sender) {
-  core_.EnterDigit(sender->text().toStdString());
+  EnterDigit(sender->text().toStdString());
+}
+
+void TRPNCalc::EnterDigit(std::string_view digit) {
+  core_.EnterDigit(digit);
+  // The screen reader says the key itself: the number is said at its end.
+  typing_ = core_.InputFlag();
+}
+
+TRPNCalc::Heard TRPNCalc::HeardNow() const {
+  const RegisterText& x = core_.Text(Register::kX);
+  const RegisterText& y = core_.Text(Register::kY);
+  return Heard{ModeIndex(),
+               x.size(),
+               x.Part(0, kSpokenLength),
+               y.size(),
+               y.Part(0, kSpokenLength),
+               core_.OverflowFlag(),
+               core_.InputFlag(),
+               core_.NoLiftFlag()};
+}
+
+void TRPNCalc::SpeakResult() {
+  const bool typing = typing_;
+  typing_ = false;
+  const Heard now = HeardNow();
+  if (now == heard_) return;  // nothing new: nothing to say
+  const bool mode_changed = now.mode != heard_.mode;
+  heard_ = now;
+  if (typing && !mode_changed) return;
+  QString said = ToQString(now.x);
+  if (mode_changed) {
+    // The mode as its selector names it.
+    const QRadioButton* selected = ui_->RadioGroup1->FocusItem();
+    if (selected) said = selected->text() + QLatin1Char(' ') + said;
+  }
+  announcer_->Announce(said);
 }
 
 // A letter is a digit like any other: its caption is what it types.

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/calc_core.h"
 #include "core/calc_view.h"
@@ -31,6 +32,7 @@ class RPNCalc;
 
 namespace tallyvane {
 
+class Announcer;
 class RegisterDisplay;
 class TAboutBox;
 class WindowKeys;
@@ -99,6 +101,22 @@ class TRPNCalc : public QMainWindow, public CalcView {
   // read in the mode now selected.
   void DescribeRegister(Register reg);
   void DescribeRegisters();
+  // A digit or letter typed or clicked.
+  void EnterDigit(std::string_view digit);
+  // What a screen reader has been told of the state, and telling it anew:
+  // after a key or click that changed it, X as it shows (with the mode's
+  // name after a mode switch); while a number is typed, only its end.
+  struct Heard {
+    int mode = -1;
+    std::size_t x_size = 0;
+    std::string x;  // its beginning, as much as is said
+    std::size_t y_size = 0;
+    std::string y;
+    bool overflow = false, input = false, no_lift = false;
+    bool operator==(const Heard&) const = default;
+  };
+  Heard HeardNow() const;
+  void SpeakResult();
 
   void Button1Click(const QPushButton* sender);
   void ButtonAClick(const QPushButton* sender);
@@ -126,6 +144,9 @@ class TRPNCalc : public QMainWindow, public CalcView {
   std::array<RegisterDisplay*, 4> displays_{};
   CommandActions commands_{};
   TAboutBox* about_box_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  Heard heard_;
+  bool typing_ = false;  // the step typed a digit of the number
   WindowKeys* window_keys_ = nullptr;
 };
 

@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWindow>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -500,6 +502,60 @@ TEST_F(CalcWindowTest, ButtonsSayWhatTheyDo) {
             QStringLiteral("X と Y を入れ替える"));
 }
 
+// What a screen reader is told to say: the window's notification, each
+// time it shows, with the words as its name.
+class Notifications : public QObject {
+ public:
+  explicit Notifications(QWidget* window) {
+    for (auto* w : window->findChildren<QWidget*>()) {
+      QAccessibleInterface* object = QAccessible::queryAccessibleInterface(w);
+      if (object && object->role() == QAccessible::Notification) {
+        EXPECT_EQ(notification_, nullptr) << "one notification";
+        notification_ = w;
+      }
+    }
+    EXPECT_NE(notification_, nullptr);
+    if (notification_) notification_->installEventFilter(this);
+  }
+  QStringList said;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      said.append(QAccessible::queryAccessibleInterface(notification_)
+                      ->text(QAccessible::Name));
+    }
+    return false;
+  }
+
+ private:
+  QWidget* notification_ = nullptr;
+};
+
+TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
+  Notifications heard(calc_.get());
+  const auto after = [&](const std::function<void()>& keys) {
+    heard.said.clear();
+    keys();
+    return heard.said.join('|').toStdString();
+  };
+  // Digits are echoed by the reader as keys; the number is said at ENT.
+  EXPECT_EQ(after([&] { Type("12"); }), "");
+  EXPECT_EQ(after([&] { Type("\r"); }), "12");
+  EXPECT_EQ(after([&] { Type("3+"); }), "15");
+  EXPECT_EQ(after([&] { Type("4-"); }), "11");
+  EXPECT_EQ(after([&] { Type("20-"); }), "FFFFFFF1");
+  EXPECT_EQ(after([&] { Key(Qt::Key_F6); }), "Dec -15");
+  EXPECT_EQ(after([&] { Type("99999999999\r"); }), "Overflow");
+  // Locked, a key changes nothing and says nothing.
+  EXPECT_EQ(after([&] { Type("5+"); }), "");
+  EXPECT_EQ(after([&] { Key(Qt::Key_Z, Qt::ControlModifier); }), "99999999999");
+  EXPECT_EQ(after([&] { Click("ButtonClr"); }), "0");
+  EXPECT_EQ(after([&] { Key(Qt::Key_F5); }), "Hex 0");
+  // The keyboard focus stays where it was: Enter repeats the button.
+  EXPECT_EQ(Focused(), "ButtonClr");
+}
+
 TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
   const QString ff = QStringLiteral(
       "符号付き10進: 255\n16進: FF\n符号なし10進: 255\n"
@@ -645,6 +701,30 @@ TEST_F(CalcWindowTest, F10OpensTheMenuBar) {
   EXPECT_EQ(calc_->menuBar()->activeAction()->text(),
             QStringLiteral("ファイル(&F)"));
   menu->close();
+  EXPECT_EQ(Stack(), "0 0 0 0");
+}
+
+// With a screen reader, the toolkit delivers each key again once the reader
+// has seen it: the press of Alt that began Alt+F arrives after the menu it
+// opened.
+TEST_F(CalcWindowTest, AMenuOpenedByAltStaysOpenWhenItsAltArrivesLate) {
+  QWindow* window = calc_->windowHandle();
+  const auto late_alt = [window](QEvent::Type type) {
+    QCoreApplication::postEvent(
+        window, new QKeyEvent(type, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::processEvents();
+  };
+  QTest::keyPress(window, Qt::Key_F, Qt::AltModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), QStringLiteral("ファイル(&F)"));
+  late_alt(QEvent::KeyPress);
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  // Once Alt is up, a new press of it closes the menu as usual.
+  late_alt(QEvent::KeyRelease);
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  late_alt(QEvent::KeyPress);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(Stack(), "0 0 0 0");
 }
 

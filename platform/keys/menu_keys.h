@@ -1,0 +1,21 @@
+// A menu opened by Alt and a letter stays open until Alt is pressed anew.
+//
+// With a screen reader running, the toolkit's accessibility bridge holds
+// back each key press until the screen reader has seen it, then delivers
+// it again. The menu's shortcut acts at once, so the press of Alt that
+// began the shortcut can arrive after the menu it opened, which would take
+// it for a new press and close. A menu that opens while Alt is held
+// therefore lets presses of Alt pass by until Alt is released; after that
+// Alt closes it as usual.
+#ifndef TALLYVANE_PLATFORM_KEYS_MENU_KEYS_H_
+#define TALLYVANE_PLATFORM_KEYS_MENU_KEYS_H_
+
+class QMenu;
+
+namespace tallyvane {
+
+void KeepOpenWhileAltHeld(QMenu& menu);
+
+}  // namespace tallyvane
+
+#endif  // TALLYVANE_PLATFORM_KEYS_MENU_KEYS_H_

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The program with a real screen reader: Orca, headless, its speech read
+# from its debug log (no sound device is needed), driven by keys as a blind
+# user works. Checks what Orca says for a result, a mode switch, Overflow,
+# the error box and the About box, and that the menus stay open.
+# Usage: orca_test.sh PROGRAM ARTIFACT_FOLDER
+if [ -z "${TV_ORCA_SESSION:-}" ]; then
+  # A session bus of its own for the whole test.
+  export TV_ORCA_SESSION=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/fixture.sh"
+command -v orca >/dev/null || { echo "FAILED: no orca"; exit 1; }
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  # The user's own screen reader: a second one would not start.
+  echo "SKIPPED: an Orca of this user is running"
+  exit 77
+fi
+
+start_x
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+ATSPI_PID=$!
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.05
+done
+# Orca tells applications to talk as it starts; the program is asked the
+# same before it starts, so that its window is there for Orca at once.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+  org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+  string:ScreenReaderEnabled variant:boolean:true >/dev/null
+APP=$WORK/app
+install_program "$APP"
+check "window appears" start_app "$APP"
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+
+# Orca with settings of its own, in the test's home. Its speech is read
+# from its log: no speech server or sound device is needed.
+LOG=$WORK/orca.log
+orca --debug-file="$LOG" >"$WORK/orca.out" 2>&1 &
+ORCA_PID=$!
+started() { grep -aq "SPEECH OUTPUT: 'Screen reader on" "$LOG" 2>/dev/null; }
+for _ in $(seq 300); do started && break; sleep 0.1; done
+started || cp "$LOG" "$ARTIFACTS/orca-start.log"
+check "Orca starts" started
+sleep 1
+
+# What Orca said since the mark: its speech lines, one an utterance.
+spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$LOG"; }
+mark() { MARK=$(spoken | wc -l); }
+said_since_mark() { spoken | tail -n +"$((MARK + 1))"; }
+# Orca writes its log in blocks: a Shift press (which the calculator
+# ignores) makes it write on, so that what it said shows.
+poke() { xdotool key shift; }
+says() {  # says TEXT: Orca said TEXT (a whole utterance) since the mark
+  local i
+  for i in $(seq 40); do
+    said_since_mark | grep -qxF -- "$1" && return 0
+    [ $((i % 10)) -eq 0 ] && poke
+    sleep 0.1
+  done
+  echo "  said: $(said_since_mark | tr '\n' '|')"
+  false
+}
+says_part() {  # says_part TEXT: an utterance since the mark holds TEXT
+  local i
+  for i in $(seq 40); do
+    said_since_mark | grep -qF -- "$1" && return 0
+    [ $((i % 10)) -eq 0 ] && poke
+    sleep 0.1
+  done
+  echo "  said: $(said_since_mark | tr '\n' '|')"
+  false
+}
+keys() { for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.3; done; }
+
+# A result: 1 2 ENT 3 + in Hex.
+mark
+keys 1 2 Return
+check "ENT says the number" says "notification 12."
+mark
+keys 3 plus
+check "+ says the result" says "notification 15."
+# The mode switch says the mode and X.
+mark
+keys F6
+check "F6 says the mode and X" says "notification Dec 21."
+# Overflow, once; a key that then does nothing says nothing new.
+mark
+keys 9 9 9 9 9 9 9 9 9 9 9 Return
+check "Overflow is said" says "notification Overflow."
+mark
+keys 5
+sleep 1
+poke
+poke
+sleep 0.5
+check "a locked key says nothing new" eval \
+  '! said_since_mark | grep -q "^notification"'
+# The error box, read whole: back to the number before ENT, whose divisor
+# does not read.
+mark
+keys ctrl+z
+check "undo says X" says "notification 99999999999."
+mark
+keys slash
+check "the error box is read" says_part "'99999999999' は整数ではありません"
+keys Return
+sleep 0.5
+
+# The menus stay open with Orca running, and the About box is read.
+menu_open() {  # a window of the program's besides its main one: the menu
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^tallyvane$' 2>/dev/null); do
+    [ "$id" != "$WIN" ] && return 0
+  done
+  return 1
+}
+# Opened by Alt+F, the menu is still open half a second later (a loaded
+# machine may take its time to show it, but not close it again).
+open_menus=0
+for _ in $(seq 20); do
+  timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+  xdotool key --clearmodifiers alt+f
+  for _ in $(seq 30); do menu_open && break; sleep 0.1; done
+  sleep 0.5
+  menu_open && open_menus=$((open_menus + 1))
+  xdotool key --clearmodifiers Escape Escape
+  for _ in $(seq 30); do menu_open || break; sleep 0.1; done
+done
+check "the File menu stays open (20 of 20)" equals "$open_menus" 20
+mark
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+xdotool key --clearmodifiers alt+h
+sleep 0.3
+xdotool key a
+check "the About box is read" says_part "Version 1.0.0.0"
+keys Escape
+
+cp "$LOG" "$ARTIFACTS/orca.log" 2>/dev/null
+spoken >"$ARTIFACTS/orca-spoken.txt"
+kill "$ORCA_PID" 2>/dev/null
+wait "$ORCA_PID" 2>/dev/null
+kill -TERM "$APP_PID"
+wait_exit
+check "exit code 0" equals "$?" 0
+kill "$ATSPI_PID" 2>/dev/null
+
+finish
