@@ -1,5 +1,6 @@
 #include "platform/controls/register_display.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
@@ -92,6 +93,16 @@ void RegisterDisplay::contextMenuEvent(QContextMenuEvent* event) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   if (add_commands_) add_commands_(*menu);
   menu->popup(event->globalPos());
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    // Opened by a key, it starts on its first item, as a menu of the menu
+    // bar does: a screen reader says that the menu is open and where.
+    for (QAction* item : menu->actions()) {
+      if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
+        menu->setActiveAction(item);
+        break;
+      }
+    }
+  }
 }
 
 void RegisterDisplay::keyPressEvent(QKeyEvent* event) {

@@ -867,6 +867,10 @@ TEST_F(CalcWindowTest, ShiftF10OpensTheDisplaysMenu) {
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(
       menu->actions().value(0)->text().startsWith(QStringLiteral("元に戻す")));
+  // Opened by a key, the menu stands on its first item that can be chosen
+  // (nothing is to be undone yet).
+  ASSERT_NE(menu->activeAction(), nullptr);
+  EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("コピー(&C)\tCtrl+C"));
   menu->close();
   EXPECT_EQ(Stack(), "0 0 0 0");
 }

@@ -2,7 +2,8 @@
 # The program with a real screen reader: Orca, headless, its speech read
 # from its debug log (no sound device is needed), driven by keys as a blind
 # user works. Checks what Orca says for a result, a mode switch, Overflow,
-# the error box and the About box, and that the menus stay open.
+# the error box, a context menu and the About box, and that the menus
+# stay open.
 # Usage: orca_test.sh PROGRAM ARTIFACT_FOLDER
 if [ -z "${TV_ORCA_SESSION:-}" ]; then
   # A session bus of its own for the whole test.
@@ -108,6 +109,13 @@ keys slash
 check "the error box is read" says_part "'99999999999' は整数ではありません"
 keys Return
 sleep 0.5
+
+# The display's context menu, opened by Shift+F10, says where it stands.
+keys shift+Tab Down
+mark
+keys shift+F10
+check "Shift+F10's menu is said" says_part "元に戻す(U)"
+keys Escape
 
 # The menus stay open with Orca running, and the About box is read.
 menu_open() {  # a window of the program's besides its main one: the menu
