@@ -34,9 +34,11 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 
 void Announcer::Announce(const QString& text) {
   if (text.isEmpty()) return;
-  hide();
   setAccessibleName(text);
+  // Shown anew, as a notification is each time it has news.
+  hide();
   show();
+  Raise(text);
 }
 
 }  // namespace tallyvane

@@ -1,7 +1,8 @@
 // A line that a screen reader speaks when it changes, without the keyboard
-// focus moving: an accessible notification, which is shown (to assistive
-// technology; it takes no room on the screen) each time it has something
-// new to say.
+// focus moving: an accessible notification, which takes no room on the
+// screen. It is shown anew with each line as its name, which is what
+// AT-SPI screen readers listen for; UI Automation's are told the line by a
+// notification event, as the system's own calculator tells each result.
 #ifndef TALLYVANE_PLATFORM_CONTROLS_ANNOUNCER_H_
 #define TALLYVANE_PLATFORM_CONTROLS_ANNOUNCER_H_
 
@@ -18,6 +19,11 @@ class Announcer : public QWidget {
 
   // Has `text` spoken once, shortly after.
   void Announce(const QString& text);
+
+ private:
+  // What the system's screen readers need besides the notification's
+  // showing with its new name.
+  void Raise(const QString& text);
 };
 
 }  // namespace tallyvane
