@@ -211,6 +211,31 @@ start_x_once() {
   return 1
 }
 
+# start_accessible_app: the X server, the AT-SPI bus in the script's own
+# session bus, with applications told to talk as a screen reader tells
+# them when it starts (so that the program is there for one at once), and
+# the program in $WORK/app, its window active.
+ATSPI_PID=
+start_accessible_app() {
+  start_x
+  start_accessibility_bus
+  install_program "$WORK/app"
+  check "window appears" start_app "$WORK/app"
+  timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+}
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+  ATSPI_PID=$!
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+    string:ScreenReaderEnabled variant:boolean:true >/dev/null
+}
+
 install_program() {  # install_program FOLDER: copies the program there
   mkdir -p "$1"
   cp "$PROGRAM" "$1/tallyvane"

@@ -18,23 +18,7 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
   exit 77
 fi
 
-start_x
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
-ATSPI_PID=$!
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.05
-done
-# Orca tells applications to talk as it starts; the program is asked the
-# same before it starts, so that its window is there for Orca at once.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-  string:ScreenReaderEnabled variant:boolean:true >/dev/null
-APP=$WORK/app
-install_program "$APP"
-check "window appears" start_app "$APP"
-timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+start_accessible_app
 
 # Orca with settings of its own, in the test's home. Its speech is read
 # from its log: no speech server or sound device is needed.
@@ -54,26 +38,21 @@ said_since_mark() { spoken | tail -n +"$((MARK + 1))"; }
 # Orca writes its log in blocks: a Shift press (which the calculator
 # ignores) makes it write on, so that what it said shows.
 poke() { xdotool key shift; }
-says() {  # says TEXT: Orca said TEXT (a whole utterance) since the mark
-  local i
+# heard whole|part TEXT: an utterance since the mark is TEXT, or holds it,
+# within 4 s.
+heard() {
+  local i match=-qF
+  [ "$1" = whole ] && match=-qxF
   for i in $(seq 40); do
-    said_since_mark | grep -qxF -- "$1" && return 0
+    said_since_mark | grep "$match" -- "$2" && return 0
     [ $((i % 10)) -eq 0 ] && poke
     sleep 0.1
   done
   echo "  said: $(said_since_mark | tr '\n' '|')"
   false
 }
-says_part() {  # says_part TEXT: an utterance since the mark holds TEXT
-  local i
-  for i in $(seq 40); do
-    said_since_mark | grep -qF -- "$1" && return 0
-    [ $((i % 10)) -eq 0 ] && poke
-    sleep 0.1
-  done
-  echo "  said: $(said_since_mark | tr '\n' '|')"
-  false
-}
+says() { heard whole "$1"; }
+says_part() { heard part "$1"; }
 keys() { for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.3; done; }
 
 # A result: 1 2 ENT 3 + in Hex.
