@@ -220,12 +220,12 @@ bool TRPNCalc::FormKeyPress(QChar ch) {
   }
   const char digit[2] = {static_cast<char>(c), '\0'};
   if (c >= u'0' && c <= u'9') {
-    EnterDigit(digit);
+    EnterDigit(digit, /*key_echoed=*/true);
     return true;
   }
   if (((c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f')) &&
       LettersAllowed(ModeIndex())) {
-    EnterDigit(digit);
+    EnterDigit(digit, /*key_echoed=*/true);
   }
   return false;
 }
@@ -341,13 +341,15 @@ void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
 }
 
 void TRPNCalc::Button1Click(const QPushButton* sender) {
-  EnterDigit(sender->text().toStdString());
+  EnterDigit(sender->text().toStdString(), /*key_echoed=*/false);
 }
 
-void TRPNCalc::EnterDigit(std::string_view digit) {
+void TRPNCalc::EnterDigit(std::string_view digit, bool key_echoed) {
   core_.EnterDigit(digit);
-  // The screen reader says the key itself: the number is said at its end.
+  // A digit of a number is said alone, the whole number at its end. A
+  // screen reader echoes a typed key itself; a clicked one is said here.
   typing_ = core_.InputFlag();
+  clicked_digit_ = typing_ && !key_echoed ? std::string(digit) : std::string();
 }
 
 TRPNCalc::Heard TRPNCalc::HeardNow() const {
@@ -366,11 +368,16 @@ TRPNCalc::Heard TRPNCalc::HeardNow() const {
 void TRPNCalc::SpeakResult() {
   const bool typing = typing_;
   typing_ = false;
+  const std::string clicked_digit = std::move(clicked_digit_);
+  clicked_digit_.clear();
   const Heard now = HeardNow();
   if (now == heard_) return;  // nothing new: nothing to say
   const bool mode_changed = now.mode != heard_.mode;
   heard_ = now;
-  if (typing && !mode_changed) return;
+  if (typing && !mode_changed) {
+    if (!clicked_digit.empty()) announcer_->Announce(ToQString(clicked_digit));
+    return;
+  }
   QString said = ToQString(now.x);
   if (mode_changed) {
     // The mode as its selector names it.

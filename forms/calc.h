@@ -101,8 +101,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   // read in the mode now selected.
   void DescribeRegister(Register reg);
   void DescribeRegisters();
-  // A digit or letter typed or clicked.
-  void EnterDigit(std::string_view digit);
+  // A digit or letter typed (a key that a screen reader echoes) or clicked.
+  void EnterDigit(std::string_view digit, bool key_echoed);
   // What a screen reader has been told of the state, and telling it anew:
   // after a key or click that changed it, X as it shows (with the mode's
   // name after a mode switch); while a number is typed, only its end.
@@ -146,7 +146,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   TAboutBox* about_box_ = nullptr;
   Announcer* announcer_ = nullptr;
   Heard heard_;
-  bool typing_ = false;  // the step typed a digit of the number
+  bool typing_ = false;        // the step typed a digit of the number
+  std::string clicked_digit_;  // which, if it was clicked
   WindowKeys* window_keys_ = nullptr;
 };
 

@@ -554,6 +554,11 @@ TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
   EXPECT_EQ(after([&] { Key(Qt::Key_F5); }), "Hex 0");
   // The keyboard focus stays where it was: Enter repeats the button.
   EXPECT_EQ(Focused(), "ButtonClr");
+  // A clicked digit, which no key echo says, is said alone.
+  EXPECT_EQ(after([&] { Click("Button7"); }), "7");
+  EXPECT_EQ(after([&] { Click("ButtonA"); }), "A");
+  EXPECT_EQ(after([&] { Key(Qt::Key_Backspace); }), "7");
+  EXPECT_EQ(after([&] { Click("ButtonEnt"); }), "7");
 }
 
 TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
