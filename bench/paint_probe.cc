@@ -158,17 +158,17 @@ struct Key {
   int times = 1;
 };
 
-Key KeyOf(xcb_connection_t* c, std::string spec) {
+Key KeyOf(xcb_connection_t* c, std::string text) {
   Key key;
-  const std::size_t star = spec.find('*');
+  const std::size_t star = text.find('*');
   if (star != std::string::npos) {
-    key.times = std::atoi(spec.c_str() + star + 1);
-    spec.erase(star);
+    key.times = std::atoi(text.c_str() + star + 1);
+    text.erase(star);
   }
-  const bool control = spec.rfind("C-", 0) == 0;
-  if (control) spec.erase(0, 2);
+  const bool control = text.rfind("C-", 0) == 0;
+  if (control) text.erase(0, 2);
   const auto sym =
-      static_cast<xcb_keysym_t>(std::strtoul(spec.c_str(), nullptr, 0));
+      static_cast<xcb_keysym_t>(std::strtoul(text.c_str(), nullptr, 0));
   key.code = KeycodeFor(c, sym);
   if (!key.code) {  // typed with Shift, as "~" is on a US keyboard
     key.held = KeycodeFor(c, 0xffe1);  // Shift_L
@@ -183,7 +183,7 @@ enum class Phase { kPress, kPaste, kKeys, kRss };
 
 int main(int argc, char** argv) {
   int keys = 0;
-  std::string key_spec = "0x31";  // "1"
+  std::string key_text = "0x31";  // "1"
   std::vector<std::pair<Phase, std::string>> phases;
   int arg = 1;
   for (;;) {
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
       phases.emplace_back(Phase::kKeys, "");
       arg += 2;
     } else if (has_value && option == "--key") {
-      key_spec = argv[arg + 1];
+      key_text = argv[arg + 1];
       arg += 2;
     } else if (has_value && option == "--press") {
       phases.emplace_back(Phase::kPress, argv[arg + 1]);
@@ -276,10 +276,10 @@ int main(int argc, char** argv) {
   for (const auto& [phase, keys_given] : phases) {
     switch (phase) {
       case Phase::kPress: {
-        std::istringstream specs(keys_given);
-        std::string spec;
-        while (specs >> spec) {
-          const Key key = KeyOf(c, spec);
+        std::istringstream key_texts(keys_given);
+        std::string key_text;
+        while (key_texts >> key_text) {
+          const Key key = KeyOf(c, key_text);
           for (int i = 0; i < key.times; ++i) {
             ++asked;
             if (TimedPress(c, damage, damage_base, key.code, key.held, 60000) >=
@@ -298,7 +298,7 @@ int main(int argc, char** argv) {
         break;
       }
       case Phase::kKeys: {
-        const Key key = KeyOf(c, key_spec);
+        const Key key = KeyOf(c, key_text);
         std::vector<double> latencies;
         for (int i = 0; i < keys; ++i) {
           ++asked;
