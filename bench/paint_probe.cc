@@ -276,10 +276,10 @@ int main(int argc, char** argv) {
   for (const auto& [phase, keys_given] : phases) {
     switch (phase) {
       case Phase::kPress: {
-        std::istringstream key_texts(keys_given);
-        std::string key_text;
-        while (key_texts >> key_text) {
-          const Key key = KeyOf(c, key_text);
+        std::istringstream pressed(keys_given);
+        std::string one_key;
+        while (pressed >> one_key) {
+          const Key key = KeyOf(c, one_key);
           for (int i = 0; i < key.times; ++i) {
             ++asked;
             if (TimedPress(c, damage, damage_base, key.code, key.held, 60000) >=
