@@ -30,8 +30,18 @@ WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev
 DEB_PACKAGES=(dpkg-dev file lintian)
 VERSION=$(sed -n 's/^project(Tallyvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-jobs=$(nproc 2>/dev/null || echo 2)
-[ "$jobs" -gt 2 ] && jobs=2
+# Parallel jobs: JOBS if set, else one a core, but no more than memory
+# holds at about 1.5 GiB a compile job.
+if [ -z "${JOBS:-}" ]; then
+  JOBS=$(nproc 2>/dev/null || echo 2)
+  mem_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null)
+  if [ -n "$mem_kib" ] && [ $((mem_kib / 1572864)) -lt "$JOBS" ]; then
+    JOBS=$((mem_kib / 1572864))
+  fi
+  [ "$JOBS" -ge 1 ] || JOBS=1
+fi
+export JOBS
+jobs=$JOBS
 
 ensure_packages() {
   local missing=()
@@ -40,9 +50,17 @@ ensure_packages() {
       missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing packages: ${missing[*]}" >&2
+      echo "Install them as root (su -), then run this again:" >&2
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y \
     --no-install-recommends "${missing[@]}"
@@ -53,10 +71,33 @@ build() {  # build PRESET
   cmake --build --preset "$1" -j "$jobs"
 }
 
+run_tests() {  # run_tests PRESET: every test, then what did not run and why
+  local status=0
+  ctest --preset "$1" -j "$jobs" || status=$?
+  bash tests/skip_report.sh "build/$1"
+  return "$status"
+}
+
 case "${1:-}" in
   run)
     ensure_packages "${BUILD_PACKAGES[@]}"
     build release
+    # One copy runs at a time, and a second start ends without a word: say
+    # so here when this user's copy holds its lock.
+    home=$(getent passwd "$(id -u)" | cut -d: -f6)
+    for lock in "$home/.local/state/tallyvane/Kelmarithe.lock" \
+      "/tmp/tallyvane-$(id -u)/Kelmarithe.lock"; do
+      if [ -f "$lock" ] && [ -O "$lock" ] && ! flock -n "$lock" true 2>/dev/null; then
+        echo "Tallyvane is already running for $(id -un): one copy runs at a" \
+          "time, so no second window opens. Close the open one first." >&2
+        exit 1
+      fi
+    done
+    # Without a session bus the toolkit's D-Bus library would autolaunch one
+    # that outlives the program: give it one of its own that ends with it.
+    if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+      exec dbus-run-session -- build/release/app/tallyvane
+    fi
     exec build/release/app/tallyvane
     ;;
   install)
@@ -67,12 +108,12 @@ case "${1:-}" in
   test)
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build debug
-    ctest --preset debug -j "$jobs"
+    run_tests debug
     ;;
   asan)
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build asan
-    ctest --preset asan -j "$jobs"
+    run_tests asan
     ;;
   fuzz)
     ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
@@ -140,11 +181,26 @@ case "${1:-}" in
     ;;
   deb)
     ensure_packages "${BUILD_PACKAGES[@]}" "${DEB_PACKAGES[@]}"
-    build deb
+    # Built with Debian's own hardening flags, as a Debian package is, from
+    # a fresh configuration so that they are the ones in force.
+    rm -rf build/deb
+    DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    export DEB_BUILD_MAINT_OPTIONS
+    cmake --preset deb \
+      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+    cmake --build --preset deb -j "$jobs"
     mkdir -p dist
     (cd build/deb && cpack -G DEB >/dev/null)
     cp build/deb/tallyvane_*_amd64.deb dist/
-    ls dist/tallyvane_*_amd64.deb
+    # Every tag lintian has, pedantic ones too; an error or a warning fails.
+    deb=$(ls dist/tallyvane_*_amd64.deb)
+    lintian -I --pedantic "$deb" | tee build/deb/lintian.txt
+    if grep -q '^[EW]:' build/deb/lintian.txt; then
+      echo "lintian: errors or warnings in $deb" >&2
+      exit 1
+    fi
+    echo "$deb"
     ;;
   *)
     # The comment block at the top, without its "#".

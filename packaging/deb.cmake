@@ -3,7 +3,8 @@
 # a changelog; library dependencies from dpkg-shlibdeps, and the fonts and
 # Qt plugins it loads at run time named by hand.
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tallyvane)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${doc_dir})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+  ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${doc_dir})
 set(changelog_gz ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${changelog_gz}
   COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog > ${changelog_gz}
@@ -31,6 +32,16 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-vlgothic, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_STRIP_FILES ON)
+# Stripped as Debian strips a program: no symbols nobody needs, and no
+# compiler's .comment or .note sections.
+install(CODE "
+  execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment
+    --remove-section=.note --strip-unneeded
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tallyvane\"
+    COMMAND_ERROR_IS_FATAL ANY)
+")
+# Installed into a staging folder under DESTDIR, with the prefix the
+# package has, which the desktop entry names.
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 include(CPack)

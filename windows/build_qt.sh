@@ -10,8 +10,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cache_root=${1:-${XDG_CACHE_HOME:-$HOME/.cache}/tallyvane}
-jobs=$(nproc 2>/dev/null || echo 2)
-[ "$jobs" -gt 2 ] && jobs=2
+# JOBS as ./dev.sh chooses it (the cores, fewer where memory is short), or
+# else every core.
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # The recipe's name: change it whenever what this script builds changes, so
 # that machines build the new recipe instead of using an old result.

@@ -1,11 +1,6 @@
 #!/usr/bin/env bash
 # The program through the accessibility bus, as a screen reader uses it.
 # Usage: a11y_test.sh PROGRAM ARTIFACT_FOLDER
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${TV_A11Y_SESSION:-}" ]; then
-  # A session bus of its own for the whole test.
-  export TV_A11Y_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/fixture.sh"
 
 start_accessible_app

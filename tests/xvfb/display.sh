@@ -9,7 +9,8 @@
 start_xvfb() {
   local log=$1 n serving=
   shift
-  exec 6>"${TMPDIR:-/tmp}/tallyvane-xvfb-start-$(id -u).lock"
+  # The lock is this file's own, open for reading: nothing is left behind.
+  exec 6<"${BASH_SOURCE[0]}"
   flock -w 60 6
   for n in $(seq 20 999); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break

@@ -118,6 +118,8 @@ cleanup() {
   for m in "${MOUNTS[@]}"; do umount -l "$m" 2>/dev/null; done
   [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
   [ -n "${X_PID:-}" ] && kill "$X_PID" 2>/dev/null
+  [ -n "$SPEECH_PID" ] && kill "$SPEECH_PID" 2>/dev/null
+  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null
   # Whatever this script started and is still running gets 5 s to end (a
   # program loses its display with the X server), then is named and killed.
   local left _
@@ -169,6 +171,9 @@ start_x() {
 start_x_once() {
   WM_PID=
   start_xvfb "$WORK/xvfb.log" "$@" || return 1
+  # A session bus of its own: the program would otherwise have libdbus
+  # autolaunch one on the display, which outlives it.
+  [ -n "$BUS_PID" ] || start_session_bus || return 1
   # The window manager: openbox unless TV_WM names another (icewm, xfwm4,
   # fluxbox).
   case ${TV_WM:-openbox} in
@@ -185,9 +190,8 @@ start_x_once() {
       HOME=$WORK/home fluxbox >"$WORK/wm.log" 2>&1 &
       ;;
     xfwm4)
-      # xfwm4 reads its settings from xfconf, over a session bus of its own.
-      dbus-run-session -- xfwm4 --compositor=off --sm-client-disable \
-        >"$WORK/wm.log" 2>&1 &
+      # xfwm4 reads its settings from xfconf, over the session bus.
+      xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 &
       ;;
     *)
       echo "unknown window manager ${TV_WM}"
@@ -206,6 +210,88 @@ start_x_once() {
       return 0
     fi
     kill -0 "$X_PID" 2>/dev/null && kill -0 "$WM_PID" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# start_session_bus: a session bus of the script's own, its socket in $WORK
+# (so nothing of it outlives the script), as DBUS_SESSION_BUS_ADDRESS.
+BUS_PID=
+start_session_bus() {
+  cat >"$WORK/session-bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:dir=$WORK</listen>
+  <auth>EXTERNAL</auth>
+  <standard_session_servicedirs/>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  dbus-daemon --config-file="$WORK/session-bus.conf" --nofork --nopidfile \
+    --print-address=7 7>"$WORK/session-bus.address" \
+    >"$WORK/session-bus.log" 2>&1 &
+  BUS_PID=$!
+  local _
+  for _ in $(seq 100); do
+    [ -s "$WORK/session-bus.address" ] && break
+    kill -0 "$BUS_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session-bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
+  [ -n "$DBUS_SESSION_BUS_ADDRESS" ]
+}
+
+# start_speech_server: a speech-dispatcher of the script's own for a screen
+# reader, never the user's: its configuration, socket and logs in $WORK, no
+# sound device, and a module that writes each utterance to $SPOKEN as a
+# line "LANGUAGE TEXT". Nothing autospawns another one: the user's
+# configuration is the test's own home's, which forbids it.
+SPEECH_PID=
+start_speech_server() {
+  local conf=$WORK/speech
+  SPOKEN=$WORK/spoken.txt
+  mkdir -p "$conf/modules" "$conf/log" "$HOME/.config/speech-dispatcher"
+  : >"$SPOKEN"
+  cat >"$conf/speechd.conf" <<EOF
+LogLevel 4
+LogDir "$conf/log"
+DisableAutoSpawn
+AudioOutputMethod "libao"
+AddModule "record" "sd_generic" "record.conf"
+DefaultModule record
+LanguageDefaultModule "en" "record"
+LanguageDefaultModule "ja" "record"
+EOF
+  cp "$conf/speechd.conf" "$HOME/.config/speech-dispatcher/speechd.conf"
+  # libao's null driver: the module never needs a sound device.
+  echo default_driver=null >"$HOME/.libao"
+  # The module puts the text in single quotes, escaping its own.
+  cat >"$conf/modules/record.conf" <<EOF
+GenericExecuteSynth "echo '\$LANGUAGE' '\$DATA' >> $SPOKEN"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "ja" "ja" "utf-8"
+AddVoice "en" "MALE1" "en"
+AddVoice "ja" "MALE1" "ja"
+EOF
+  export SPEECHD_ADDRESS=unix_socket:$conf/speechd.sock
+  speech-dispatcher --run-single --timeout 0 --config-dir "$conf" \
+    --communication-method unix_socket --socket-path "$conf/speechd.sock" \
+    --module-dir /usr/lib/speech-dispatcher-modules \
+    >"$conf/log/server.out" 2>&1 &
+  SPEECH_PID=$!
+  local _
+  for _ in $(seq 100); do
+    [ -S "$conf/speechd.sock" ] && return 0
+    kill -0 "$SPEECH_PID" 2>/dev/null || break
     sleep 0.05
   done
   return 1

@@ -5,30 +5,40 @@
 # the error box, a context menu and the About box, and that the menus
 # stay open.
 # Usage: orca_test.sh PROGRAM ARTIFACT_FOLDER
-if [ -z "${TV_ORCA_SESSION:-}" ]; then
-  # A session bus of its own for the whole test.
-  export TV_ORCA_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
+#
+# Everything Orca talks to is the test's own: the X server, the session and
+# accessibility buses, a speech-dispatcher with its own configuration and
+# socket (no sound device), and a home of its own for Orca's settings. So a
+# screen reader or speech server the user runs meanwhile is neither met nor
+# stopped.
 source "$(dirname "$0")/fixture.sh"
 command -v orca >/dev/null || { echo "FAILED: no orca"; exit 1; }
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  # The user's own screen reader: a second one would not start.
-  echo "SKIPPED: an Orca of this user is running"
-  exit 77
-fi
 
 start_accessible_app
 
-# Orca with settings of its own, in the test's home. Its speech is read
-# from its log: no speech server or sound device is needed.
+check "the speech server starts" start_speech_server
+# Orca refuses to start beside another Orca of the same user, which it looks
+# for with "pgrep -u UID -x orca" across the whole system where no process
+# namespace of the test's own hides the user's: the test's Orca, which
+# shares nothing with that one, is told there is none.
+mkdir -p "$WORK/orca-bin"
+cat >"$WORK/orca-bin/pgrep" <<'EOF'
+#!/bin/sh
+case " $* " in *" -x orca "*) exit 1 ;; esac
+exec /usr/bin/pgrep "$@"
+EOF
+chmod +x "$WORK/orca-bin/pgrep"
+# Orca with settings of its own, in the test's home. What it says is read
+# from its log; the speech server hears it too.
 LOG=$WORK/orca.log
-orca --debug-file="$LOG" >"$WORK/orca.out" 2>&1 &
+PATH=$WORK/orca-bin:$PATH orca --debug-file="$LOG" >"$WORK/orca.out" 2>&1 &
 ORCA_PID=$!
 started() { grep -aq "SPEECH OUTPUT: 'Screen reader on" "$LOG" 2>/dev/null; }
 for _ in $(seq 300); do started && break; sleep 0.1; done
 started || cp "$LOG" "$ARTIFACTS/orca-start.log"
 check "Orca starts" started
+heard_by_server() { grep -q "Screen reader on" "$SPOKEN"; }
+check "the speech server hears Orca" eventually heard_by_server
 sleep 1
 
 # What Orca said since the mark: its speech lines, one an utterance.
@@ -126,6 +136,7 @@ check "the About box is read" says_part "Version 1.0.0.0"
 keys Escape
 
 cp "$LOG" "$ARTIFACTS/orca.log" 2>/dev/null
+cp "$SPOKEN" "$ARTIFACTS/speech-server-spoken.txt" 2>/dev/null
 spoken >"$ARTIFACTS/orca-spoken.txt"
 kill "$ORCA_PID" 2>/dev/null
 wait "$ORCA_PID" 2>/dev/null
