@@ -133,9 +133,15 @@ case "${1:-}" in
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
       "${BENCH_PACKAGES[@]}"
     build bench
-    build/bench/bench/number_text_bench
-    bench/startup_bench.sh build/bench "${BENCH_RUNS:-11}"
-    bench/long_number_bench.sh build/bench
+    {
+      build/bench/bench/number_text_bench
+      bench/startup_bench.sh build/bench "${BENCH_RUNS:-11}"
+      bench/long_number_bench.sh build/bench
+    } | tee build/bench/figures.txt
+    met=$(grep -c '^goal met:' build/bench/figures.txt || true)
+    missed=$(grep -c '^GOAL MISSED:' build/bench/figures.txt || true)
+    echo "$met of $((met + missed)) goals met"
+    [ "$missed" -eq 0 ]
     ;;
   windows)
     ensure_packages "${WINDOWS_PACKAGES[@]}"

@@ -20,3 +20,14 @@ stats() {  # stats FILE COLUMN: median min max
       printf "%s %s %s", m, v[1], v[NR]
     }'
 }
+
+# goal TEXT VALUE MOST: the figure, marked as meeting or missing its goal of
+# at most MOST; ./dev.sh bench counts the marks.
+goal() {
+  if awk -v v="$2" -v m="$3" 'BEGIN { exit !(v != "" && v + 0 <= m + 0) }'; then
+    echo "goal met: $1 $2 (goal at most $3)"
+  else
+    echo "GOAL MISSED: $1 $2 (goal at most $3)"
+  fi
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }

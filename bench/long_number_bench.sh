@@ -8,10 +8,10 @@
 #     add to the resident memory, and whether all 100 steps undo;
 #   - two 50,000,000-digit numbers pasted (with ENT between) and 97 digits:
 #     whether all 100 undos repaint, and the peak resident memory.
-# Usage: long_number_bench.sh BENCH_BUILD_FOLDER [RUNS]
+# Usage: long_number_bench.sh BENCH_BUILD_FOLDER [RUNS] (11 by default)
 set -uo pipefail
 BUILD=${1:?bench build folder}
-RUNS=${2:-3}
+RUNS=${2:-11}
 source "$(dirname "$0")/bench_fixture.sh"
 
 digits() { head -c $(($1 - 1)) /dev/zero | tr '\0' '0'; printf 1; }
@@ -61,16 +61,16 @@ row "two 50 MB pastes: presses that repainted" "$fr of $fa"
 row "two 50 MB pastes: peak resident memory (MB)" \
   "$(awk -v p="$fp" 'BEGIN { printf "%.1f", p / 1024 }')"
 
-awk -v mp="$mp" -v fp="$fp" -v before="$before" -v after="$after" '
-  { ms[$1 " " $2] = $3 }
-  END {
-    n = split("digit Backspace F9", keys, " ")
-    for (i = 1; i <= n; ++i) {
-      k = keys[i]
-      printf "%s at 10,000,000 digits / at 20 digits %.2f (goal at most 2)\n", \
-        k, ms[k " 10000000"] / ms[k " 20"]
-    }
-    printf "1 MB paste shown in %.1f ms (goal at most 50 ms)\n", mp
-    printf "100 steps on 1,000,000 digits add %.1f MB (goal under 10 MB)\n", (after - before) / 1024
-    printf "two 50 MB pastes peak at %.1f MB (goal under 300 MB)\n", fp / 1024
-  }' "$WORK/ratios.txt"
+for key in digit Backspace F9; do
+  goal "$key at 10,000,000 digits / at 20 digits" "$(awk -v k="$key" '
+    $1 == k && $2 == 20 { short = $3 } $1 == k && $2 == 10000000 { long = $3 }
+    END { printf "%.2f", long / short }' "$WORK/ratios.txt")" 2
+done
+goal "1 MB paste shown (ms)" "$mp" 50
+goal "100 steps on 1,000,000 digits add (MB)" \
+  "$(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f", (a - b) / 1024 }')" 10
+goal "100 steps on 1,000,000 digits: presses that did not repaint" \
+  "$((sa - sr))" 0
+goal "two 50 MB pastes: presses that did not repaint" "$((fa - fr))" 0
+goal "two 50 MB pastes: peak resident memory (MB)" \
+  "$(awk -v p="$fp" 'BEGIN { printf "%.1f", p / 1024 }')" 300

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/number_text.h"
@@ -136,12 +137,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
         {"BM_WriteValue/dec", "BM_ToChars/dec", "1.5"},
         {"BM_WriteValue/hex", "BM_ToChars/hex", "-"},
     };
-    std::printf(
-        "\nratio to the standard library, medians (goal in brackets):\n");
+    std::printf("\nratio to the standard library, medians:\n");
     for (const auto& p : pairs) {
       if (!times_.count(p[0]) || !times_.count(p[1])) continue;
-      std::printf("  %-18s / %-17s %5.2f  [%s]\n", p[0], p[1],
-                  times_[p[0]] / times_[p[1]], p[2]);
+      const double ratio = times_[p[0]] / times_[p[1]];
+      if (std::string_view(p[2]) == "-") {
+        std::printf("  %s / %s %.2f\n", p[0], p[1], ratio);
+        continue;
+      }
+      // Marked as the other benchmarks mark theirs, for ./dev.sh bench.
+      const bool met = ratio <= std::stod(p[2]);
+      std::printf("%s: %s / %s %.2f (goal at most %s)\n",
+                  met ? "goal met" : "GOAL MISSED", p[0], p[1], ratio, p[2]);
     }
   }
 
@@ -155,7 +162,7 @@ int main(int argc, char** argv) {
   // Medians of several repetitions, unless asked otherwise: single runs on a
   // shared machine are too noisy to compare.
   std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=7";
+  std::string repetitions = "--benchmark_repetitions=11";
   std::string aggregates = "--benchmark_report_aggregates_only=true";
   bool asked = false;
   for (char* a : args) {

@@ -49,7 +49,7 @@ row "key press to repaint (ms)" "$ak" "$ak_min" "$ak_max"
 
 # An operation key: NOT turns X between 0 and FFFFFFFF, a repaint each time.
 : >"$WORK/not.txt"
-for _ in 1 2 3; do
+for _ in $(seq "$RUNS"); do
   "$PROBE" --keys 20 --key 0x7e -- "$APP_BIN" >>"$WORK/not.txt"  # "~"
 done
 read -r kn _ < <(stats "$WORK/not.txt" 3)
@@ -71,13 +71,10 @@ wait "$first"
 read -r sc sc_min sc_max < <(stats "$WORK/second.txt" 1)
 row "second copy ends (ms)" "$sc" "$sc_min" "$sc_max"
 
-awk -v a="$as" -v f="$fs" -v b="$bs" -v am="$am" -v fm="$fm" -v bm="$bm" \
-  -v k="$ak" -v kn="$kn" -v sc="$sc" 'BEGIN {
-  printf "start-up ratio to the floor %.2f\n", a / f
-  printf "start-up ratio to the bare floor %.2f (goal at most 1.05)\n", a / b
-  printf "peak memory ratio to the floor %.2f, to the bare floor %.2f\n", am / fm, am / bm
-  printf "peak memory %.1f MB (goal at most 35 MB)\n", am / 1024
-  printf "key press to repaint %.2f ms median (goal at most 2 ms)\n", k
-  printf "operation key to repaint %.2f ms median (goal at most 2 ms)\n", kn
-  printf "second copy ends in %.1f ms (goal at most 50 ms)\n", sc
-}'
+echo "start-up ratio to the floor $(ratio "$as" "$fs")"
+echo "peak memory ratio to the floor $(ratio "$am" "$fm"), to the bare floor $(ratio "$am" "$bm")"
+goal "start-up ratio to the bare floor" "$(ratio "$as" "$bs")" 1.05
+goal "peak memory (MB)" "$(ratio "$am" 1024)" 35
+goal "key press to repaint, median (ms)" "$ak" 2
+goal "operation key to repaint, median (ms)" "$kn" 2
+goal "second copy ends (ms)" "$sc" 50

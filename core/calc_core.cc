@@ -63,11 +63,19 @@ CalcCore::PasteResult CalcCore::Paste(std::string text) {
   while (!number.empty() && is_space(number.front())) number.remove_prefix(1);
   while (!number.empty() && is_space(number.back())) number.remove_suffix(1);
   const Base base = BaseOfIndex(view_.ModeIndex());
-  if (base == Base::kHexadecimal) {
-    if (number.substr(0, 2) == "0x" || number.substr(0, 2) == "0X") {
-      number.remove_prefix(2);
-    } else if (number.substr(0, 1) == "$") {
-      number.remove_prefix(1);
+  if (base == Base::kHexadecimal && number.substr(0, 1) == "$") {
+    number.remove_prefix(1);
+  } else {
+    // A number as code writes it shows as the mode writes it.
+    std::int32_t value = 0;
+    switch (ReadCodeNumber(number, base, value)) {
+      case CodeRead::kRead:
+        StartNumber(RegisterText(WriteValue(value, base)));
+        return PasteResult::kEntered;
+      case CodeRead::kRefused:
+        return PasteResult::kRefused;
+      case CodeRead::kNotCode:
+        break;
     }
   }
   text.erase(static_cast<std::size_t>(number.data() - text.data()) +

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/calc_view.h"
+#include "core/code_number.h"
 #include "core/number_text.h"
 #include "core/operations.h"
 #include "core/register_text.h"
@@ -80,11 +81,13 @@ class CalcCore {
   void Backspace();
 
   // Paste: `text` (the clipboard's) becomes the number in X as if typed.
-  // Blanks, tabs and line breaks at both ends are dropped, and in
-  // hexadecimal a leading "0x", "0X" or "$". What remains must read in the
-  // base of the current mode; it then replaces the number being typed, or
-  // starts a new one (with the lift a first digit would make), and typing
-  // goes on appending to it. In the Overflow state nothing happens.
+  // Blanks, tabs and line breaks at both ends are dropped. A number as code
+  // writes it (ReadCodeNumber: a prefix, a suffix or digit separators) is
+  // entered as the mode writes its value. Otherwise, after a leading "$" in
+  // hexadecimal, the text must read in the base of the current mode and is
+  // entered as it stands. Either replaces the number being typed, or starts
+  // a new one (with the lift a first digit would make), and typing goes on
+  // appending to it. In the Overflow state nothing happens.
   enum class PasteResult { kEntered, kRefused, kLocked };
   PasteResult Paste(std::string text);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <limits>
 
@@ -78,6 +79,29 @@ bool Remainder(std::int32_t y, std::int32_t x, std::int32_t& r) {
   return true;
 }
 
+// Zeros come in from the left; 32 and more shift every bit out.
+bool ShiftRightLogical(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  if (x < 0) return false;
+  r = x >= kBits ? 0 : Value(Bits(y) >> x);
+  return true;
+}
+// Rotations go round by the count modulo 32.
+bool RotateLeft(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  if (x < 0) return false;
+  r = Value(std::rotl(Bits(y), x % kBits));
+  return true;
+}
+bool RotateRight(std::int32_t y, std::int32_t x, std::int32_t& r) {
+  if (x < 0) return false;
+  r = Value(std::rotr(Bits(y), x % kBits));
+  return true;
+}
+// The 1 bits of X (which an operation on X alone receives first).
+bool BitCount(std::int32_t x, std::int32_t /*unused*/, std::int32_t& r) {
+  r = std::popcount(Bits(x));
+  return true;
+}
+
 constexpr std::array kRows{
     OperationRow{Operation::kPlus, '+', "加算", true, false,
                  ZeroDivisor::kComputes, Plus},
@@ -101,6 +125,14 @@ constexpr std::array kRows{
                  ZeroDivisor::kComputes, ShiftRight},
     OperationRow{Operation::kRemainder, '%', "剰余", false, false,
                  ZeroDivisor::kNothing, Remainder},
+    OperationRow{Operation::kShiftRightLogical, 'u', "論理右シフト", false,
+                 false, ZeroDivisor::kComputes, ShiftRightLogical},
+    OperationRow{Operation::kRotateLeft, 'l', "左ローテート", false, false,
+                 ZeroDivisor::kComputes, RotateLeft},
+    OperationRow{Operation::kRotateRight, 'r', "右ローテート", false, false,
+                 ZeroDivisor::kComputes, RotateRight},
+    OperationRow{Operation::kBitCount, '#', "ビット数", false, true,
+                 ZeroDivisor::kComputes, BitCount},
 };
 
 constexpr bool RowsFollowTheEnum() {
@@ -111,6 +143,23 @@ constexpr bool RowsFollowTheEnum() {
 }
 static_assert(RowsFollowTheEnum(), "RowOf indexes the rows by the enum");
 
+// A key means one operation, in Dec and in Hex alike: none is a digit, and
+// a letter is small (RowOfKey folds the case).
+constexpr bool KeysAreOwnAndNoDigits() {
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const char k = kRows[i].key;
+    if ((k >= '0' && k <= '9') || (k >= 'a' && k <= 'f') ||
+        (k >= 'A' && k <= 'Z')) {
+      return false;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kRows[j].key == k) return false;
+    }
+  }
+  return true;
+}
+static_assert(KeysAreOwnAndNoDigits(), "each key runs one operation");
+
 }  // namespace
 
 std::span<const OperationRow> Operations() { return kRows; }
@@ -120,6 +169,7 @@ const OperationRow& RowOf(Operation operation) {
 }
 
 const OperationRow* RowOfKey(char32_t key) {
+  if (key >= U'A' && key <= U'Z') key = key - U'A' + U'a';
   const auto* row = std::ranges::find_if(kRows, [key](const OperationRow& r) {
     return static_cast<char32_t>(r.key) == key;
   });

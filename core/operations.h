@@ -27,6 +27,10 @@ enum class Operation {
   kShiftLeft,
   kShiftRight,
   kRemainder,
+  kShiftRightLogical,
+  kRotateLeft,
+  kRotateRight,
+  kBitCount,
 };
 
 // What an X that reads as zero does to a two-operand operation.
@@ -45,7 +49,7 @@ using Computation = bool (*)(std::int32_t y, std::int32_t x,
 
 struct OperationRow {
   Operation operation;
-  char key;               // the typed character that runs it
+  char key;  // the typed character that runs it (a letter in either case)
   std::string_view name;  // UTF-8: what the menu and a screen reader call it
   bool on_keypad;         // a button of its own, not in the bit menu
   bool x_only;            // takes X alone, not Y and X
@@ -57,7 +61,7 @@ struct OperationRow {
 // bit operations and the remainder in the order their menu lists them.
 std::span<const OperationRow> Operations();
 const OperationRow& RowOf(Operation operation);
-// The row whose key is `key`, if any.
+// The row whose key is `key`, if any; a letter matches in either case.
 const OperationRow* RowOfKey(char32_t key);
 
 // The computation of `operation`, as its row has it.

@@ -8,8 +8,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
+#include <cstdint>
 #include <utility>
 
+#include "core/code_number.h"
 #include "forms/about.h"
 #include "forms/register_description.h"
 #include "platform/controls/announcer.h"
@@ -35,6 +38,26 @@ QString ToQString(std::string_view text) {
 // How much of a register a screen reader is given to say: more than the
 // display shows, less than a long number would take to hear.
 constexpr std::size_t kSpokenLength = 40;
+
+// The items of X's "copy in a form" menu, one a form, in the order of
+// CodeForm.
+struct CopyFormItem {
+  CodeForm form;
+  const char* text;  // UTF-8, "%1" standing for the value in that form
+};
+constexpr std::array<CopyFormItem, kCodeFormCount> kCopyFormItems = {{
+    {CodeForm::kHexadecimal, "16進 %1(&H)"},
+    {CodeForm::kSigned, "符号付き10進 %1(&D)"},
+    {CodeForm::kUnsigned, "符号なし10進 %1(&U)"},
+    {CodeForm::kBinary, "2進 %1(&B)"},
+}};
+constexpr bool CopyFormsFollowTheEnum() {
+  for (std::size_t i = 0; i < kCopyFormItems.size(); ++i) {
+    if (static_cast<std::size_t>(kCopyFormItems[i].form) != i) return false;
+  }
+  return true;
+}
+static_assert(CopyFormsFollowTheEnum(), "one item a form, in its order");
 
 }  // namespace
 
@@ -323,6 +346,21 @@ void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
   }
   // What changes X is offered in the menu of X only.
   if (reg != Register::kX) return;
+  // X's value in the forms program source writes, also while it is typed.
+  QMenu* forms = new QMenu(QStringLiteral("形式を選んでコピー(&F)"), &menu);
+  std::int32_t value = 0;
+  const bool readable =
+      !locked &&
+      core_.Text(Register::kX).TryRead(BaseOfIndex(ModeIndex()), value);
+  forms->setEnabled(readable);
+  for (const CopyFormItem& form : kCopyFormItems) {
+    const QString code =
+        readable ? ToQString(WriteCode(value, form.form)) : QString();
+    QAction* copy = forms->addAction(QString::fromUtf8(form.text).arg(code));
+    connect(copy, &QAction::triggered, this,
+            [code] { QGuiApplication::clipboard()->setText(code); });
+  }
+  menu.insertMenu(actions.value(after_copy), forms);
   menu.insertAction(actions.value(after_copy), CommandAction(Command::kPaste));
   menu.addSeparator();
   menu.addAction(CommandAction(Command::kChangeSign));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code_number.h"
 #include "tests/core/fake_view.h"
 
 namespace tallyvane {
@@ -370,6 +371,56 @@ INSTANTIATE_TEST_SUITE_P(
             "OI-"}),
     SequenceName);
 
+// Logical shift, rotations and bit count with Y = 80000001 and X = 1 in
+// Hex, their keys in either case; then the frame they share.
+INSTANTIATE_TEST_SUITE_P(
+    ShiftsRotationsAndBitCount, SequenceTest,
+    testing::Values(Sequence{"LogicalShiftRight",
+                             {"9", "ENT", "80000001", "ENT", "1", "u"},
+                             {"40000000", "9", "0", "0"},
+                             "---"},
+                    Sequence{"RotateLeft",
+                             {"80000001", "ENT", "1", "L"},
+                             {"3", "0", "0", "0"},
+                             "---"},
+                    Sequence{"RotateRight",
+                             {"80000001", "ENT", "1", "r"},
+                             {"C0000000", "0", "0", "0"},
+                             "---"},
+                    Sequence{"BitCountKeepsY",
+                             {"80000001", "ENT", "1", "#"},
+                             {"1", "80000001", "0", "0"},
+                             "---"},
+                    Sequence{"BitCountInDec",
+                             {"DEC", "V:-1", "#", "5"},
+                             {"5", "32", "0", "0"},
+                             "-I-"},
+                    Sequence{"BitCountInHexShowsHex",
+                             {"FFFFFFFF", "#"},
+                             {"20", "0", "0", "0"},
+                             "---"},
+                    Sequence{"CapitalUShifts",
+                             {"DEC", "16", "ENT", "2", "U", "7"},
+                             {"7", "4", "0", "0"},
+                             "-I-"},
+                    Sequence{"RotateByANegativeCount",
+                             {"DEC", "1", "ENT", "V:-1", "R"},
+                             {"Overflow", "1", "0", "0"},
+                             "O--"},
+                    Sequence{"LogicalShiftByANegativeCount",
+                             {"DEC", "1", "ENT", "V:-1", "u"},
+                             {"Overflow", "1", "0", "0"},
+                             "O--"},
+                    Sequence{"OverflowLocksThem",
+                             {"DEC", "99999999999", "ENT", "u", "l", "r", "#"},
+                             {"Overflow", "0", "0", "0"},
+                             "OI-"},
+                    Sequence{"EachIsOneUndoStep",
+                             {"80000001", "ENT", "1", "l", "#", "UNDO"},
+                             {"3", "0", "0", "0"},
+                             "---"}),
+    SequenceName);
+
 INSTANTIATE_TEST_SUITE_P(
     ModeSwitch, SequenceTest,
     testing::Values(
@@ -439,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(
                              0},
                     Sequence{"HexPrefixesDropped",
                              {"V:0xff", "ENT", "V:$1a", "ENT", "V:0X0b"},
-                             {"0b", "1A", "FF", "0"},
+                             {"B", "1A", "FF", "0"},
                              "-I-",
                              0},
                     Sequence{"HexLowerCaseKeptUntilEnt",
@@ -454,7 +505,7 @@ INSTANTIATE_TEST_SUITE_P(
                              0},
                     Sequence{"RefusedTextsChangeNothing",
                              {"DEC", "12", "V:ab", "V:12 34", "V:", "V: \n",
-                              "V:0x10", "V:2147483648", "V:1.5"},
+                              "V:0x1g", "V:2147483648", "V:1.5"},
                              {"12", "0", "0", "0"},
                              "-I-",
                              7},
@@ -868,6 +919,117 @@ struct ComputeCase {
   std::int32_t result;  // when it exists
 };
 
+// Numbers pasted as code writes them: what X shows, or "" for a refusal.
+struct CodePaste {
+  int mode;  // 0 Dec, 1 Hex
+  const char* pasted;
+  const char* shown;
+};
+
+TEST_F(CalcCoreTest, PastesNumbersAsCodeWritesThem) {
+  const CodePaste cases[] = {
+      {0, "0x1F", "31"},
+      {0, "0X1f", "31"},
+      {0, "0b1010", "10"},
+      {0, "0B1010", "10"},
+      {0, "0o17", "15"},
+      {1, "0o17", "F"},
+      {1, "0x1F", "1F"},
+      {0, "1'000'000", "1000000"},
+      {0, "1_000", "1000"},
+      {1, "0xFFFF_FFFF", "FFFFFFFF"},
+      {0, "0xFFFFFFFF", "-1"},
+      {0, "4294967295u", "-1"},
+      {0, "-0x10", "-16"},
+      {0, "+0x10", "16"},
+      {0, "-0xFFFFFFFF", "1"},
+      {0, "-0x80000000", "-2147483648"},
+      {0, "3000000000u", "-1294967296"},
+      {0, "17u", "17"},
+      {0, "17U", "17"},
+      {0, "17ul", "17"},
+      {0, "17lu", "17"},
+      {0, "17ull", "17"},
+      {0, "17llu", "17"},
+      {0, "17l", "17"},
+      {0, "17ll", "17"},
+      {0, "17ULL", "17"},
+      {0, "17LLU", "17"},
+      {0, "17uL", "17"},
+      {0, "17L", "17"},
+      {1, "1Fu", "1F"},
+      {0, "0x1Fu", "31"},
+      // In Hex, 0b is two digits, as a hex dump writes them.
+      {1, "0B1A", "0B1A"},
+      {1, "0b1010", "0b1010"},
+      // Bare numbers keep their text as pasted.
+      {0, "007", "007"},
+      {1, "$1a", "1a"},
+      // Refused: separators not between two digits, suffixes C does not
+      // have, digits outside the base, more than 32 bits, no digits.
+      {0, "1__0", ""},
+      {0, "_1", ""},
+      {0, "1_", ""},
+      {0, "0x_1F", ""},
+      {0, "1'", ""},
+      {0, "17lul", ""},
+      {0, "17lL", ""},
+      {0, "17uu", ""},
+      {0, "0b102", ""},
+      {0, "0o8", ""},
+      {0, "0x1G", ""},
+      {0, "0x100000000", ""},
+      {0, "4294967296u", ""},
+      {0, "0x", ""},
+      {0, "u", ""},
+      {0, "-u", ""},
+      {0, "1.5u", ""},
+      {0, "0x1'_F", ""},
+  };
+  for (const CodePaste& c : cases) {
+    core.Reset();
+    Keys({c.mode == 0 ? "DEC" : "HEX"});
+    const bool entered =
+        core.Paste(c.pasted) == CalcCore::PasteResult::kEntered;
+    EXPECT_EQ(entered, *c.shown != '\0') << c.pasted;
+    EXPECT_EQ(view.regs()[0], entered ? c.shown : "0") << c.pasted;
+  }
+}
+
+// A pasted code number is the first digit of a number: it lifts as one,
+// and typing goes on after it.
+TEST_F(CalcCoreTest, CodePasteLiftsAndTypingGoesOn) {
+  Keys({"DEC", "7", "ENT", "8", "+", "V:0x10", "5"});
+  EXPECT_EQ(view.regs(), (Regs{"165", "15", "0", "0"}));
+  EXPECT_EQ(Flags(), "-I-");
+}
+
+// Every form X copies in pastes back in Dec as the same value, and the
+// 0x form in Hex too.
+TEST(CodeNumberTest, CopyFormsPasteBack) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(WriteCode(31, CodeForm::kHexadecimal), "0x0000001F");
+  EXPECT_EQ(WriteCode(-1, CodeForm::kUnsigned), "4294967295u");
+  EXPECT_EQ(WriteCode(-1, CodeForm::kSigned), "-1");
+  EXPECT_EQ(WriteCode(5, CodeForm::kBinary),
+            "0b00000000000000000000000000000101");
+  for (const std::int32_t value : {0, 1, -1, 7, kMin, kMax, -123456}) {
+    for (int f = 0; f < kCodeFormCount; ++f) {
+      const std::string text = WriteCode(value, static_cast<CodeForm>(f));
+      std::int32_t back = 0;
+      if (ReadCodeNumber(text, Base::kDecimal, back) == CodeRead::kNotCode) {
+        back = ReadValue(text, Base::kDecimal);  // the signed form is bare
+      }
+      EXPECT_EQ(back, value) << text;
+    }
+    std::int32_t back = 0;
+    const std::string hex = WriteCode(value, CodeForm::kHexadecimal);
+    ASSERT_EQ(ReadCodeNumber(hex, Base::kHexadecimal, back), CodeRead::kRead);
+    EXPECT_EQ(back, value) << hex;
+  }
+}
+
 // The computations at the edges of their operands; a result that does not
 // exist leaves the output as it was.
 TEST(ComputeTest, EdgesOfEveryOperation) {
@@ -906,6 +1068,35 @@ TEST(ComputeTest, EdgesOfEveryOperation) {
       {Operation::kRemainder, kMin, -1, true, 0},
       {Operation::kRemainder, kMin, kMax, true, -1},
       {Operation::kRemainder, 5, 0, false, 0},
+      // Logical shift and rotations: counts 0, 1, 31, 32, 33 and -1 over
+      // the patterns 0, 1, 7FFFFFFF, 80000000 and FFFFFFFF.
+      {Operation::kShiftRightLogical, -16, 4, true, 0x0FFFFFFF},
+      {Operation::kShiftRightLogical, kMin, 0, true, kMin},
+      {Operation::kShiftRightLogical, kMin, 1, true, 0x40000000},
+      {Operation::kShiftRightLogical, -1, 31, true, 1},
+      {Operation::kShiftRightLogical, -1, 32, true, 0},
+      {Operation::kShiftRightLogical, kMax, 33, true, 0},
+      {Operation::kShiftRightLogical, 1, -1, false, 0},
+      {Operation::kRotateLeft, kMin + 1, 1, true, 3},
+      {Operation::kRotateLeft, kMax, 0, true, kMax},
+      {Operation::kRotateLeft, 1, 31, true, kMin},
+      {Operation::kRotateLeft, kMin, 32, true, kMin},
+      {Operation::kRotateLeft, kMin, 33, true, 1},
+      {Operation::kRotateLeft, -1, kMax, true, -1},
+      {Operation::kRotateLeft, 0, 5, true, 0},
+      {Operation::kRotateLeft, 1, -1, false, 0},
+      {Operation::kRotateRight, 3, 1, true, kMin + 1},
+      {Operation::kRotateRight, kMin, 31, true, 1},
+      {Operation::kRotateRight, 1, 32, true, 1},
+      {Operation::kRotateRight, 1, 33, true, kMin},
+      {Operation::kRotateRight, kMax, 1, true, -1 - 0x40000000},
+      {Operation::kRotateRight, kMax, kMin, false, 0},
+      // The bit count takes X alone, as the first operand.
+      {Operation::kBitCount, 0, 0, true, 0},
+      {Operation::kBitCount, 1, 0, true, 1},
+      {Operation::kBitCount, kMax, 0, true, 31},
+      {Operation::kBitCount, kMin, 0, true, 1},
+      {Operation::kBitCount, -1, 0, true, 32},
   };
   for (const ComputeCase& c : cases) {
     std::int32_t r = 42;
@@ -922,13 +1113,17 @@ TEST(ComputeTest, EdgesOfEveryOperation) {
 TEST(OperationsTest, KeysLeadToTheirRows) {
   for (const OperationRow& row : Operations()) {
     ASSERT_EQ(RowOfKey(static_cast<unsigned char>(row.key)), &row) << row.key;
+    if (row.key >= 'a' && row.key <= 'z') {
+      EXPECT_EQ(RowOfKey(static_cast<char32_t>(row.key - 'a' + 'A')), &row);
+    }
     EXPECT_EQ(&RowOf(row.operation), &row) << row.key;
     EXPECT_FALSE(row.name.empty()) << row.key;
     EXPECT_EQ(row.on_keypad,
               std::string_view("+-*/").find(row.key) != std::string_view::npos)
         << row.key;
   }
-  for (const char32_t other : {U'0', U'a', U'=', U'\r', U'!', U'\x2212'}) {
+  for (const char32_t other :
+       {U'0', U'a', U'F', U'=', U'\r', U'!', U'\x2212'}) {
     EXPECT_EQ(RowOfKey(other), nullptr);
   }
 }

@@ -93,6 +93,21 @@ class CalcWindowTest : public testing::Test {
   void SelectDec() {
     QTest::mouseClick(Radio("RadioGroup1Dec"), Qt::LeftButton);
   }
+  // The context menu of a display, opened as by the Menu key.
+  QMenu* OpenMenu(const char* name) {
+    RegisterDisplay* display = Display(name);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            display->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(display, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  // The item of `menu` whose text starts with `text`.
+  static QAction* Item(QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions()) {
+      if (a->text().startsWith(text)) return a;
+    }
+    return nullptr;
+  }
 
   std::vector<WindowSettings> saved_;
   std::unique_ptr<TRPNCalc> calc_;
@@ -768,19 +783,8 @@ TEST_F(CalcWindowTest, UndoAndRedoKeys) {
 }
 
 TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
-  const auto open_menu = [this](const char* name) -> QMenu* {
-    RegisterDisplay* display = Display(name);
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            display->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(display, &event);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  };
-  const auto item = [](QMenu* menu, const QString& text) -> QAction* {
-    for (QAction* a : menu->actions()) {
-      if (a->text().startsWith(text)) return a;
-    }
-    return nullptr;
-  };
+  const auto open_menu = [this](const char* name) { return OpenMenu(name); };
+  const auto item = &CalcWindowTest::Item;
   // Each item as the menu shows it: its text, and after a tab its key.
   const auto texts = [](const QMenu* menu) {
     QStringList t;
@@ -798,7 +802,8 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(texts(menu),
             QStringLiteral("元に戻す(&U)\tCtrl+Z | やり直す(&R)\tCtrl+Y | - | "
-                           "コピー(&C)\tCtrl+C | 貼り付け(&P)\tCtrl+V | - | "
+                           "コピー(&C)\tCtrl+C | 形式を選んでコピー(&F) | "
+                           "貼り付け(&P)\tCtrl+V | - | "
                            "すべてを選択\tCtrl+A | - | 符号を反転(&N)\tF9 | "
                            "ビット演算(&B)"));
   QMenu* bits = item(menu, "ビット演算")->menu();
@@ -806,7 +811,8 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
   EXPECT_EQ(texts(bits),
             QStringLiteral("論理積 AND\t&& | 論理和 OR\t| | "
                            "排他的論理和 XOR\t^ | 否定 NOT\t~ | 左シフト\t< | "
-                           "右シフト\t> | 剰余\t%"));
+                           "右シフト\t> | 剰余\t% | 論理右シフト\tu | "
+                           "左ローテート\tl | 右ローテート\tr | ビット数\t#"));
   EXPECT_FALSE(item(menu, "元に戻す")->isEnabled());  // nothing yet
   EXPECT_TRUE(item(menu, "コピー")->isEnabled());     // X, nothing selected
   menu->close();
@@ -861,6 +867,56 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
   item(menu, "コピー")->trigger();
   menu->close();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "Overflow");
+}
+
+// X's value in the forms code writes: taken from the number being typed,
+// each copied as its item shows it, none during Overflow.
+TEST_F(CalcWindowTest, XCopiesInTheFormCodeWrites) {
+  SelectDec();
+  Type("007");
+  QMenu* menu = OpenMenu("X");
+  ASSERT_NE(menu, nullptr);
+  QMenu* forms = Item(menu, "形式を選んでコピー")->menu();
+  ASSERT_NE(forms, nullptr);
+  QStringList texts;
+  for (const QAction* a : forms->actions()) texts << a->text();
+  EXPECT_EQ(texts.join(" | "),
+            QStringLiteral("16進 0x00000007(&H) | 符号付き10進 7(&D) | "
+                           "符号なし10進 7u(&U) | 2進 "
+                           "0b00000000000000000000000000000111(&B)"));
+  Item(forms, "16進")->trigger();
+  menu->close();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "0x00000007");
+  EXPECT_EQ(Stack(), "007 0 0 0");  // typing goes on
+
+  Click("ButtonEnt");
+  QGuiApplication::clipboard()->setText("-1");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  menu = OpenMenu("X");
+  ASSERT_NE(menu, nullptr);
+  Item(Item(menu, "形式を選んでコピー")->menu(), "符号なし")->trigger();
+  menu->close();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "4294967295u");
+  Key(Qt::Key_V, Qt::ControlModifier);  // and back, as code writes it
+  EXPECT_EQ(Stack(), "-1 7 0 0");
+
+  Type("99999999999\r");
+  menu = OpenMenu("X");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(Item(menu, "形式を選んでコピー")->isEnabled());
+  menu->close();
+}
+
+// The shift, rotation and count keys act in either case, in Hex too.
+TEST_F(CalcWindowTest, BitKeysInEitherCase) {
+  Type("80000001\r1L");
+  EXPECT_EQ(Stack(), "3 0 0 0");
+  Type("\r1r");
+  EXPECT_EQ(Stack(), "80000001 0 0 0");
+  Type("\r1U");
+  EXPECT_EQ(Stack(), "40000000 0 0 0");
+  Type("#");
+  EXPECT_EQ(Stack(), "1 0 0 0");
 }
 
 TEST_F(CalcWindowTest, ShiftF10OpensTheDisplaysMenu) {
@@ -928,9 +984,9 @@ TEST_F(CalcWindowTest, PasteEntersANumberFromTheClipboard) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText("  0x1f\n");
   Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Stack(), "1f 0 0 0");
-  Type("2");  // typing goes on after the pasted text
-  EXPECT_EQ(Stack(), "1f2 0 0 0");
+  EXPECT_EQ(Stack(), "1F 0 0 0");  // a number as code writes it
+  Type("2");                       // typing goes on after the pasted number
+  EXPECT_EQ(Stack(), "1F2 0 0 0");
   clipboard->setText("$ff");
   Key(Qt::Key_Insert, Qt::ShiftModifier);  // replaces the typed number
   EXPECT_EQ(Stack(), "ff 0 0 0");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The files that name the version as text of their own (the metainfo, the
-# Debian changelog, the README's file names) name the project's version.
+# Debian changelog, the README's and the docs' file names) name the
+# project's version.
 # Usage: version_check.sh SOURCE_ROOT VERSION
 set -uo pipefail
 cd "${1:?source root}" || exit 1
@@ -20,7 +21,8 @@ expect README.md "Tallyvane-$VERSION-win64.zip"
 expect README.md "tallyvane_${VERSION}_amd64.deb"
 # No other version in them: an old one left behind is found too.
 others=$(grep -ohE '\b[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+\b' \
-  resources/org.tallyvane.Tallyvane.metainfo.xml packaging/changelog README.md |
+  resources/org.tallyvane.Tallyvane.metainfo.xml packaging/changelog README.md \
+  docs/*.md |
   grep -vxF "$VERSION" | sort -u)
 if [ -n "$others" ]; then
   echo "FAILED: other versions named: $others"

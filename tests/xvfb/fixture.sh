@@ -76,7 +76,10 @@ ARTIFACTS=${ARTIFACTS:-${2:?artifact folder}}
 mkdir -p "$ARTIFACTS"
 WORK=$(mktemp -d /tmp/tv-xvfb.XXXXXX)
 export XDG_RUNTIME_DIR=$WORK/runtime HOME=$WORK/home
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+# Temporary files in $WORK too: a copy started without XDG_RUNTIME_DIR has
+# the toolkit make its runtime folder in the temporary folder.
+export TMPDIR=$WORK/tmp
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Window titles are Japanese: xdotool and the checks match them as UTF-8
