@@ -6,7 +6,9 @@ namespace tallyvane {
 
 // Uses X11 (directly or through XWayland) whenever an X display is there and
 // no platform was asked for: staying on top and placing the window at a
-// stored position need it.
+// stored position need it. Of QT_QPA_PLATFORM only a platform that shows
+// the window on the user's screen is taken (on Linux xcb, wayland and
+// wayland-egl); any other is as if none was asked for.
 void PreferX11();
 
 // While one of these lives (around the making of the application object),

@@ -1,14 +1,38 @@
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include "app/window_system.h"
 
 namespace tallyvane {
 
+namespace {
+
+// Of a platform list as QT_QPA_PLATFORM has it ("wayland;xcb", options
+// after ":"), the first that shows a window on the user's screen, or "".
+// A plugin that shows nothing there (offscreen, minimal, vnc, linuxfb, ...)
+// would start an invisible copy that holds the single-instance lock.
+QByteArray FirstOnScreenPlatform(const QByteArray& asked) {
+  for (const QByteArray& entry : asked.split(';')) {
+    const QByteArray name = entry.left(entry.indexOf(':')).trimmed();
+    if (name == "xcb" || name == "wayland" || name == "wayland-egl") {
+      return entry.trimmed();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 void PreferX11() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-      !qEnvironmentVariableIsEmpty("DISPLAY")) {
+  const QByteArray platform =
+      FirstOnScreenPlatform(qgetenv("QT_QPA_PLATFORM"));
+  if (!platform.isEmpty()) {
+    qputenv("QT_QPA_PLATFORM", platform);
+  } else if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
+  } else {
+    qunsetenv("QT_QPA_PLATFORM");
   }
 }
 

@@ -28,23 +28,26 @@ const CalcState* UndoHistory::Move(std::deque<CalcState>& from,
   to.push_back(std::move(present_));
   present_ = std::move(from.back());
   from.pop_back();
+  // What the history holds apart from the present changes as it moves.
+  Trim();
   return &present_;
 }
 
 std::size_t UndoHistory::HeldBytes() const {
-  // Each piece counts once, however many texts share it.
+  // Each piece counts once, however many texts share it, and not at all
+  // when the present holds it too.
   std::unordered_set<const void*> seen;
   std::size_t bytes = 0;
-  const auto count = [&](const CalcState& state) {
+  const auto count = [&](const CalcState& state, bool counted) {
     for (const RegisterText& text : state.registers) {
       text.ForEachPiece([&](const void* piece, std::size_t piece_bytes) {
-        if (seen.insert(piece).second) bytes += piece_bytes;
+        if (seen.insert(piece).second && counted) bytes += piece_bytes;
       });
     }
   };
-  count(present_);
-  for (const CalcState& state : undo_) count(state);
-  for (const CalcState& state : redo_) count(state);
+  count(present_, false);
+  for (const CalcState& state : undo_) count(state, true);
+  for (const CalcState& state : redo_) count(state, true);
   return bytes;
 }
 
@@ -60,11 +63,20 @@ void UndoHistory::Trim() {
           [&bound](const void*, std::size_t bytes) { bound += bytes; });
     }
   };
-  add(present_);
   for (const CalcState& state : undo_) add(state);
   for (const CalcState& state : redo_) add(state);
   if (bound <= kMaxBytes) return;
-  while (!undo_.empty() && HeldBytes() > kMaxBytes) undo_.pop_front();
+  // The step just before the present and the one just after it always
+  // stay; the oldest go first, then the farthest to redo.
+  while (HeldBytes() > kMaxBytes) {
+    if (undo_.size() > 1) {
+      undo_.pop_front();
+    } else if (redo_.size() > 1) {
+      redo_.pop_front();
+    } else {
+      break;
+    }
+  }
 }
 
 }  // namespace tallyvane

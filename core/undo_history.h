@@ -8,9 +8,11 @@
 // typing changes X on every key. The steps hold RegisterTexts, which share
 // their characters (typing appends to what the steps before already share,
 // Backspace and a sign change copy nothing), so neither memory nor the time
-// of a key grows with the number of steps. What the history holds is bounded
-// besides by kMaxBytes of text, room for two numbers of 50 million digits;
-// the oldest steps go first when it would be more.
+// of a key grows with the number of steps. What the history holds apart
+// from the present state is bounded besides by kMaxBytes of text, room for
+// two numbers of 50 million digits: past that, the oldest steps go first,
+// then the farthest to redo, but the one step before the present and the one
+// after it always stay, whatever their size.
 #ifndef TALLYVANE_CORE_UNDO_HISTORY_H_
 #define TALLYVANE_CORE_UNDO_HISTORY_H_
 
@@ -56,7 +58,8 @@ class UndoHistory {
   bool CanRedo() const { return !redo_.empty(); }
   // A test seam: how many steps Undo can take back.
   std::size_t UndoStepsForTest() const { return undo_.size(); }
-  // The bytes of text that the history and the present hold together.
+  // The bytes of text that the history holds apart from the present state
+  // (a piece the present shares counts nothing).
   std::size_t HeldBytes() const;
 
  private:

@@ -764,6 +764,63 @@ TEST(UndoHistoryTest, ManyLongTextsStayWithinTheBound) {
   EXPECT_GT(history.UndoStepsForTest(), 10U);
 }
 
+// The history's bound counts what it holds apart from the present, and the
+// step before the present and the one after it stay whatever their size;
+// the oldest go first. "BIG:N:D" pastes N MiB of zeros that end in the
+// digit D.
+TEST_F(CalcCoreTest, TheHistoryBoundKeepsTheStepsNextToThePresent) {
+  struct CapCase {
+    std::vector<std::string> keys;
+    const char* after_undo;  // X and Y, a long one as "<MiB>M<digit>"
+    const char* after_redo;
+    int undoable;  // then how many steps Undo still takes back
+  };
+  const CapCase cases[] = {
+      {{"42", "ENT", "7", "BIG:129:1"}, "7 42", "129M1 42", 2},
+      {{"42", "ENT", "7", "BIG:129:1", "CLR"}, "129M1 42", "0 42", 1},
+      {{"42", "ENT", "7", "BIG:60:1", "BIG:60:2"}, "60M1 42", "60M2 42", 5},
+      {{"42", "ENT", "7", "BIG:100:1", "BIG:100:2", "BIG:100:3"},
+       "100M2 42",
+       "100M3 42",
+       1},
+      {{"42", "ENT", "7", "BIG:127:1"}, "7 42", "127M1 42", 4},
+  };
+  const auto shown = [this](Register reg) {
+    const RegisterText& text = core.Text(reg);
+    if (text.size() < 1000) return text.Whole();
+    return std::to_string(text.size() >> 20) + "M" +
+           text.Part(text.size() - 1, 1);
+  };
+  const auto x_and_y = [&] {
+    return shown(Register::kX) + " " + shown(Register::kY);
+  };
+  for (const CapCase& c : cases) {
+    core.Reset();
+    Keys({"DEC"});
+    for (const std::string& key : c.keys) {
+      if (key.rfind("BIG:", 0) == 0) {
+        const std::size_t mib = std::stoul(key.substr(4));
+        std::string number(mib << 20, '0');
+        number.back() = key.back();
+        ASSERT_EQ(core.Paste(std::move(number)),
+                  CalcCore::PasteResult::kEntered);
+        core.EndStep();
+      } else {
+        Keys({key.c_str()});
+      }
+    }
+    ASSERT_TRUE(core.Undo()) << c.after_undo;
+    EXPECT_EQ(x_and_y(), c.after_undo);
+    ASSERT_TRUE(core.Redo()) << c.after_redo;
+    EXPECT_EQ(x_and_y(), c.after_redo);
+    int undone = 0;
+    while (core.Undo()) ++undone;
+    EXPECT_EQ(undone, c.undoable) << c.after_redo;
+  }
+  // Below the bound everything undoes: back to the start.
+  EXPECT_EQ(x_and_y(), "0 0");
+}
+
 TEST(UndoHistoryTest, BackspaceAndDigitOnALongNumberShareItsDigits) {
   // Each digit after a Backspace adds only itself (a chain of them grown
   // long is joined once): the last hundred steps of two hundred on a

@@ -69,6 +69,18 @@ exit_from_menu "$WIN" >/dev/null
 check "toolkit options: the stored place written back" equals "$(stored)" \
   "[Form] Top=300 Left=400 Mode=1 "
 
+# A platform in the environment that shows nothing on this screen is as if
+# none was asked for: the window comes here; of a list, the first that
+# shows one is taken.
+for platform in offscreen minimal "vnc:size=100x100" "offscreen;xcb"; do
+  QT_QPA_PLATFORM=$platform "$APP/tallyvane" >/dev/null 2>&1 &
+  APP_PID=$!
+  WIN=$(window_named '^Tallyvane$' 10)
+  check "QT_QPA_PLATFORM=$platform: the window on this display" test -n "$WIN"
+  exit_from_menu "$WIN" >/dev/null
+  check "QT_QPA_PLATFORM=$platform: exit code 0" equals "$?" 0
+done
+
 # Limits: a soft limit is raised; a hard one too small is one line, exit 1.
 # (prlimit, not the shell's ulimit: this script's own trace must not meet
 # the limits.)
