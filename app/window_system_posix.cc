@@ -25,8 +25,7 @@ QByteArray FirstOnScreenPlatform(const QByteArray& asked) {
 }  // namespace
 
 void PreferX11() {
-  const QByteArray platform =
-      FirstOnScreenPlatform(qgetenv("QT_QPA_PLATFORM"));
+  const QByteArray platform = FirstOnScreenPlatform(qgetenv("QT_QPA_PLATFORM"));
   if (!platform.isEmpty()) {
     qputenv("QT_QPA_PLATFORM", platform);
   } else if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
