@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "launch/user_home.h"
 #include "profile/profile_file.h"
 
 namespace tallyvane {
@@ -90,12 +91,28 @@ SettingsFile SettingsFile::ForProgram(const QString& program_path) {
 
 QString SettingsFile::PathInConfigHome() {
   QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.config";
+  if (!QDir::isAbsolutePath(base)) {
+    // A HOME that is unset, empty or relative (root's, a package build's)
+    // names no home: the password database does.
+    QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home))
+      home = QString::fromStdString(HomeOfUser());
+    base = home + "/.config";
+  }
   return base + QStringLiteral("/tallyvane/tallyvane.ini");
+}
+
+bool SettingsFile::FolderPlantedByAnother() const {
+  // A configuration folder may be shared with others (a sticky one like
+  // /tmp): a link to elsewhere that another user put there is not ours.
+  return make_folder_ &&
+         IsLinkOfAnotherUser(
+             QFile::encodeName(QFileInfo(path_).path()).toStdString());
 }
 
 WindowSettings SettingsFile::Load() const {
   WindowSettings settings;
+  if (FolderPlantedByAnother()) return settings;
   try {
     const ProfileFile ini(QFile(path_).filesystemFileName());
     settings.top = ReadInteger(ini, "Top", settings.top);
@@ -108,6 +125,7 @@ WindowSettings SettingsFile::Load() const {
 }
 
 void SettingsFile::Save(const WindowSettings& settings) const {
+  if (FolderPlantedByAnother()) throw SettingsWriteError(path_);
   if (make_folder_) QDir().mkpath(QFileInfo(path_).absolutePath());
   ProfileFile ini(QFile(path_).filesystemFileName());
   if (settings.position_known) {

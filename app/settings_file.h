@@ -45,17 +45,23 @@ class SettingsFile {
   // be made.
   static SettingsFile ForProgram(const QString& program_path);
   // $XDG_CONFIG_HOME/tallyvane/tallyvane.ini, or ~/.config/... where that
-  // variable is unset or not an absolute path.
+  // variable is unset or not an absolute path (the home from the password
+  // database where HOME is unset, empty or not absolute either).
   static QString PathInConfigHome();
 
   // Top, Left, then Mode, each the design state's where it is missing or
-  // does not read; 100, 100, Hex if reading fails altogether.
+  // does not read; 100, 100, Hex if reading fails altogether. A
+  // configuration folder that is another user's link is not read: the
+  // design state.
   WindowSettings Load() const;
   // Top and Left (where the position is known), then Mode, in that order;
-  // throws SettingsWriteError at the first write refused.
+  // throws SettingsWriteError at the first write refused, and before any
+  // into a configuration folder that is another user's link.
   void Save(const WindowSettings& settings) const;
 
  private:
+  bool FolderPlantedByAnother() const;
+
   QString path_;
   bool make_folder_;
 };

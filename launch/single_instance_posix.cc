@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "launch/single_instance.h"
+#include "launch/user_home.h"
 
 namespace tallyvane {
 
@@ -28,18 +29,6 @@ bool IsPrivateFolder(const std::string& path, bool through_links) {
 }
 
 std::string Uid() { return std::to_string(geteuid()); }
-
-std::string HomeOfUser() {
-  std::vector<char> buffer(16384);
-  struct passwd entry;
-  struct passwd* found = nullptr;
-  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) !=
-          0 ||
-      !found || !found->pw_dir || found->pw_dir[0] != '/') {
-    return {};
-  }
-  return found->pw_dir;
-}
 
 // home/.local/state/tallyvane, each folder made where missing and all of
 // them private; "" when the home does not allow it.

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "launch/user_home.h"
 #include "profile/profile_io.h"
 #include "tests/support/scratch_folder.h"
 
@@ -141,6 +142,24 @@ TEST_F(SettingsFileTest, OnlyTheConfigurationFolderIsMade) {
   SettingsFile(path, true).Save(WindowSettings{});
   EXPECT_EQ(ScratchFolder::ReadFile(gone + "/tallyvane.ini").substr(0, 6),
             "[Form]");
+}
+
+// A HOME that names no home leaves the configuration folder to the one the
+// password database gives, never the file system's root.
+TEST(SettingsPathTest, NoHomeInTheEnvironmentTakesTheUsersOwn) {
+  const QByteArray home = qgetenv("HOME");
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  qunsetenv("XDG_CONFIG_HOME");
+  const QString expected = QString::fromStdString(HomeOfUser()) +
+                           QStringLiteral("/.config/tallyvane/tallyvane.ini");
+  for (const char* value : {"", "relative/home"}) {
+    qputenv("HOME", value);
+    EXPECT_EQ(SettingsFile::PathInConfigHome(), expected) << value;
+  }
+  qunsetenv("HOME");
+  EXPECT_EQ(SettingsFile::PathInConfigHome(), expected);
+  qputenv("HOME", home);
+  if (!config.isNull()) qputenv("XDG_CONFIG_HOME", config);
 }
 
 }  // namespace
