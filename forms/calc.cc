@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -498,6 +499,13 @@ void TRPNCalc::ShowModeIndex(int index) {
 }
 
 void TRPNCalc::SetLetterEnabled(int letter, bool enabled) {
+  // A letter that goes grey with the focus on it (or on another letter)
+  // hands the focus to ENT, where it starts, rather than to whatever
+  // button comes next: Enter then pushes X, never CLEAR or X<>Y.
+  if (!enabled && std::find(letters_.begin(), letters_.end(), focusWidget()) !=
+                      letters_.end()) {
+    ui_->ButtonEnt->setFocus(Qt::OtherFocusReason);
+  }
   letters_[letter]->setEnabled(enabled);
 }
 

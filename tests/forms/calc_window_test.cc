@@ -907,6 +907,43 @@ TEST_F(CalcWindowTest, XCopiesInTheFormCodeWrites) {
   menu->close();
 }
 
+// A letter button that goes grey with the focus on it hands the focus to
+// ENT: Enter then pushes X, after F6 and after an undo or redo that brings
+// Dec back alike.
+TEST_F(CalcWindowTest, AGreyedLetterHandsTheFocusToEnt) {
+  for (const char* letter :
+       {"ButtonA", "ButtonB", "ButtonC", "ButtonD", "ButtonE", "ButtonF"}) {
+    for (const std::string way : {"F6", "undo", "redo"}) {
+      Click("ButtonClr");
+      if (way == "F6") {
+        Key(Qt::Key_F5);
+        Click(letter);  // typed, and the focus on it
+        Key(Qt::Key_F6);
+      } else if (way == "undo") {
+        Key(Qt::Key_F6);
+        Type("5");
+        Key(Qt::Key_F5);
+        Button(letter)->setFocus();           // as Tab brings it there
+        Key(Qt::Key_Z, Qt::ControlModifier);  // Dec back
+      } else {
+        Key(Qt::Key_F5);
+        Type("5");
+        Key(Qt::Key_F6);
+        Key(Qt::Key_Z, Qt::ControlModifier);  // Hex back
+        Button(letter)->setFocus();
+        Key(Qt::Key_Y, Qt::ControlModifier);  // Dec again
+      }
+      EXPECT_FALSE(Button(letter)->isEnabled()) << letter << " " << way;
+      EXPECT_EQ(Focused(), "ButtonEnt") << letter << " " << way;
+      const std::string before = Stack();
+      const std::string x = before.substr(0, before.find(' '));
+      Key(Qt::Key_Return);  // ENT: X pushed, nothing cleared or exchanged
+      EXPECT_EQ(Stack().substr(0, 2 * x.size() + 1), x + " " + x)
+          << letter << " " << way;
+    }
+  }
+}
+
 // The shift, rotation and count keys act in either case, in Hex too.
 TEST_F(CalcWindowTest, BitKeysInEitherCase) {
   Type("80000001\r1L");
