@@ -219,9 +219,14 @@ start_x_once() {
 }
 
 # start_session_bus: a session bus of the script's own, its socket in $WORK
-# (so nothing of it outlives the script), as DBUS_SESSION_BUS_ADDRESS.
+# (so nothing of it outlives the script), as DBUS_SESSION_BUS_ADDRESS. It
+# starts the desktop's services on demand only with BUS_SERVICES=1 (for the
+# screen-reader tests); otherwise nothing is started behind a test's back.
 BUS_PID=
+BUS_SERVICES=
 start_session_bus() {
+  local services=
+  [ -n "$BUS_SERVICES" ] && services='<standard_session_servicedirs/>'
   cat >"$WORK/session-bus.conf" <<EOF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -230,7 +235,7 @@ start_session_bus() {
   <keep_umask/>
   <listen>unix:dir=$WORK</listen>
   <auth>EXTERNAL</auth>
-  <standard_session_servicedirs/>
+  $services
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
@@ -306,6 +311,7 @@ EOF
 # the program in $WORK/app, its window active.
 ATSPI_PID=
 start_accessible_app() {
+  BUS_SERVICES=1
   start_x
   start_accessibility_bus
   install_program "$WORK/app"
