@@ -17,7 +17,7 @@ void CalcCore::Reset() {
 }
 
 void CalcCore::EnterDigit(std::string_view ch) {
-  if (overflow_) return;
+  if (Locked()) return;
   if (input_) {
     Write(Register::kX, Text(Register::kX).Appended(ch));
     return;
@@ -38,7 +38,7 @@ void CalcCore::StartNumber(RegisterText text) {
 }
 
 void CalcCore::Backspace() {
-  if (overflow_ || !input_) return;
+  if (Locked() || !input_) return;
   const RegisterText& x = Text(Register::kX);
   const std::size_t length = x.size();
   // A sign left on its own is no number: that is removing the last digit.
@@ -54,7 +54,7 @@ void CalcCore::Backspace() {
 }
 
 CalcCore::PasteResult CalcCore::Paste(std::string text) {
-  if (overflow_) return PasteResult::kLocked;
+  if (Locked()) return PasteResult::kLocked;
   // The number is cut out of `text` in place: a long one is never copied.
   const auto is_space = [](char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -73,6 +73,7 @@ CalcCore::PasteResult CalcCore::Paste(std::string text) {
         StartNumber(RegisterText(WriteValue(value, base)));
         return PasteResult::kEntered;
       case CodeRead::kRefused:
+        refusal_ = Refusal::kPasteRefused;
         return PasteResult::kRefused;
       case CodeRead::kNotCode:
         break;
@@ -83,13 +84,16 @@ CalcCore::PasteResult CalcCore::Paste(std::string text) {
   text.erase(0, static_cast<std::size_t>(number.data() - text.data()));
   RegisterText pasted(std::move(text));
   std::int32_t value = 0;
-  if (!pasted.TryRead(base, value)) return PasteResult::kRefused;
+  if (!pasted.TryRead(base, value)) {
+    refusal_ = Refusal::kPasteRefused;
+    return PasteResult::kRefused;
+  }
   StartNumber(std::move(pasted));
   return PasteResult::kEntered;
 }
 
 void CalcCore::DoEnt() {
-  if (overflow_) return;
+  if (Locked()) return;
   if (!NormalizeX(BaseOfIndex(view_.ModeIndex()))) {
     EnterOverflow();
     return;
@@ -107,7 +111,7 @@ void CalcCore::DoClr() {
 }
 
 void CalcCore::DoChng() {
-  if (overflow_) return;
+  if (Locked()) return;
   if (!NormalizeX(BaseOfIndex(view_.ModeIndex()))) {
     EnterOverflow();
     return;
@@ -118,7 +122,7 @@ void CalcCore::DoChng() {
 }
 
 void CalcCore::Operate(Operation operation) {
-  if (overflow_) return;
+  if (Locked()) return;
   const OperationRow& row = RowOf(operation);
   if (row.x_only) {
     ResultOfX(row.compute);
@@ -134,10 +138,14 @@ void CalcCore::Operate(Operation operation) {
     case ZeroDivisor::kReportedFirst:
       // Read on its own and unguarded: a divisor that does not read leaves
       // this operation as an error, with nothing changed.
-      if (Text(Register::kX).Read(base) == 0) return;
+      if (Text(Register::kX).Read(base) == 0) {
+        refusal_ = Refusal::kZeroDivisor;
+        return;
+      }
       break;
     case ZeroDivisor::kNothing:
       if (Text(Register::kX).TryRead(base, b) && b == 0) {
+        refusal_ = Refusal::kZeroDivisor;
         return;
       }
       break;
@@ -198,6 +206,11 @@ bool CalcCore::NormalizeX(Base base) {
   return true;
 }
 
+bool CalcCore::Locked() {
+  if (overflow_) refusal_ = Refusal::kLocked;
+  return overflow_;
+}
+
 void CalcCore::EnterOverflow() {
   Write(Register::kX, RegisterText(kOverflowText));
   overflow_ = true;
@@ -219,7 +232,7 @@ void CalcCore::Convert(Register reg, Base from, Base to) {
 }
 
 void CalcCore::ChangeSign() {
-  if (overflow_) return;
+  if (Locked()) return;
   const int mode = view_.ModeIndex();
   if (input_ && mode == 0) {
     // The typed text with its sign ("+" or none) turned round.

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/calc_view.h"
 #include "core/code_number.h"
@@ -36,6 +37,14 @@ constexpr Base BaseOfIndex(int mode_index) {
 
 // Whether keyboard letters a-f / A-F are taken: only in "Hex" exactly.
 constexpr bool LettersAllowed(int mode_index) { return mode_index == 1; }
+
+// What a step that changed nothing was refused for, for the window to say.
+enum class Refusal {
+  kNone,
+  kLocked,        // the Overflow state locks it
+  kZeroDivisor,   // a division or remainder by an X that reads as zero
+  kPasteRefused,  // a pasted text that does not read
+};
 
 class CalcCore {
  public:
@@ -122,6 +131,10 @@ class CalcCore {
   // view, whatever they held; nothing else changes.
   void SetTextsForTest(const std::array<std::string, 4>& texts);
 
+  // Why the operations since the last call changed nothing, if one was
+  // refused (the last refusal); kNone afterwards.
+  Refusal TakeRefusal() { return std::exchange(refusal_, Refusal::kNone); }
+
   bool OverflowFlag() const { return overflow_; }
   bool InputFlag() const { return input_; }
   bool NoLiftFlag() const { return no_lift_; }
@@ -133,6 +146,8 @@ class CalcCore {
   // does not read.
   bool NormalizeX(Base base);
   void EnterOverflow();
+  // Whether the Overflow state locks what is asked (noted as the refusal).
+  bool Locked();
   void LiftStack();
   void DropStack();
   void Convert(Register reg, Base from, Base to);
@@ -150,6 +165,7 @@ class CalcCore {
   bool overflow_ = false;
   bool input_ = false;
   bool no_lift_ = false;
+  Refusal refusal_ = Refusal::kNone;
   std::array<RegisterText, 4> texts_;  // X, Y, Z, T
   UndoHistory history_;
 };

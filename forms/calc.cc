@@ -15,7 +15,6 @@
 
 #include "core/code_number.h"
 #include "forms/about.h"
-#include "forms/register_description.h"
 #include "platform/controls/announcer.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/register_display.h"
@@ -108,11 +107,31 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
   }
   window_keys_ = new WindowKeys(
       this, DialogKeys::TabOrderFrom(ui_->ButtonEnt),
-      WindowKeys::Handlers{commands_, [this](QChar ch) {
-                             bool consumed = false;
-                             RunStep([&] { consumed = FormKeyPress(ch); });
-                             return consumed;
-                           }});
+      WindowKeys::Handlers{
+          commands_,
+          [this](QChar ch) {
+            bool consumed = false;
+            RunStep([&] { consumed = FormKeyPress(ch); });
+            return consumed;
+          },
+          [this](QAction* action) {
+            // Paste and change sign are greyed during
+            // Overflow: their keys still say the lock.
+            const auto found =
+                std::find(commands_.begin(), commands_.end(), action);
+            const auto command =
+                static_cast<Command>(found - commands_.begin());
+            if (core_.OverflowFlag() && (command == Command::kPaste ||
+                                         command == Command::kChangeSign)) {
+              RunStep([&] {
+                if (command == Command::kPaste) {
+                  core_.Paste({});
+                } else {
+                  core_.ChangeSign();
+                }
+              });
+            }
+          }});
   KeepOpenWhileAltHeld(*ui_->File1);
   KeepOpenWhileAltHeld(*ui_->Help1);
   for (const Register reg :
@@ -236,7 +255,9 @@ WindowSettings TRPNCalc::CurrentSettings() const {
 }
 
 bool TRPNCalc::FormKeyPress(QChar ch) {
-  if (core_.OverflowFlag()) return false;
+  // During Overflow the core refuses what it locks, and the key goes on to
+  // the focused control as any other.
+  const bool locked = core_.OverflowFlag();
   const char16_t c = ch.unicode();
   if (const OperationRow* row = RowOfKey(c)) {
     core_.Operate(row->operation);
@@ -245,7 +266,7 @@ bool TRPNCalc::FormKeyPress(QChar ch) {
   const char digit[2] = {static_cast<char>(c), '\0'};
   if (c >= u'0' && c <= u'9') {
     EnterDigit(digit, /*key_echoed=*/true);
-    return true;
+    return !locked;
   }
   if (((c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f')) &&
       LettersAllowed(ModeIndex())) {
@@ -409,15 +430,40 @@ void TRPNCalc::SpeakResult() {
   typing_ = false;
   const std::string clicked_digit = std::move(clicked_digit_);
   clicked_digit_.clear();
+  // A key or click that was refused changes nothing: it says why instead,
+  // and the lock of Overflow once in each lock.
+  if (!core_.OverflowFlag()) lock_told_ = false;
+  QString refused;
+  switch (core_.TakeRefusal()) {
+    case Refusal::kZeroDivisor:
+      refused = QStringLiteral("0 では割れません");
+      break;
+    case Refusal::kPasteRefused:
+      refused = QStringLiteral("貼り付けられません");
+      break;
+    case Refusal::kLocked:
+      if (!lock_told_) refused = QStringLiteral("Overflow: CLEAR で解除");
+      lock_told_ = true;
+      break;
+    case Refusal::kNone:
+      break;
+  }
   const Heard now = HeardNow();
-  if (now == heard_) return;  // nothing new: nothing to say
+  if (now == heard_) {  // nothing new: nothing to say but a refusal
+    if (!refused.isEmpty()) announcer_->Announce(refused);
+    return;
+  }
   const bool mode_changed = now.mode != heard_.mode;
   heard_ = now;
   if (typing && !mode_changed) {
     if (!clicked_digit.empty()) announcer_->Announce(ToQString(clicked_digit));
     return;
   }
+  // A hexadecimal number is spelled, as a code is: "A D D", never "add".
   QString said = ToQString(now.x);
+  if (!now.overflow && BaseOfIndex(now.mode) == Base::kHexadecimal) {
+    said = SpelledOut(said);
+  }
   if (mode_changed) {
     // The mode as its selector names it.
     const QRadioButton* selected = ui_->RadioGroup1->FocusItem();
@@ -474,8 +520,12 @@ void TRPNCalc::ShowRegister(Register reg, const RegisterText& text) {
 void TRPNCalc::DescribeRegister(Register reg) {
   RegisterDisplay* display = Display(reg);
   const RegisterDescription description =
-      Describe(core_.Text(reg), BaseOfIndex(ModeIndex()));
-  if (description.written == display->toolTip()) return;
+      Describe(core_.Text(reg), BaseOfIndex(ModeIndex()),
+               static_cast<std::size_t>(RegisterDisplay::kLaidOut));
+  if (description.written == display->toolTip() &&
+      description.spoken == display->accessibleDescription()) {
+    return;
+  }
   display->setToolTip(description.written);
   display->setAccessibleDescription(description.spoken);
 }

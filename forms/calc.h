@@ -147,6 +147,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
   Announcer* announcer_ = nullptr;
   Heard heard_;
   bool typing_ = false;        // the step typed a digit of the number
+  bool lock_told_ = false;     // the listener heard that Overflow locks
   std::string clicked_digit_;  // which, if it was clicked
   WindowKeys* window_keys_ = nullptr;
 };

@@ -21,19 +21,46 @@ QString Ascii(const std::string& s) {
   return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
+// "1,000,001": a count grouped by thousands, as the ear takes it best.
+QString Grouped(std::size_t count) {
+  QString digits = QString::number(count);
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
+    digits.insert(at, QLatin1Char(','));
+  }
+  return digits;
+}
+
 }  // namespace
 
-RegisterDescription Describe(const RegisterText& text, Base base) {
+QString SpelledOut(const QString& hexadecimal) {
+  QString spelled;
+  spelled.reserve(hexadecimal.size() * 2);
+  for (const QChar c : hexadecimal) {
+    if (!spelled.isEmpty()) spelled += QLatin1Char(' ');
+    spelled += c;
+  }
+  return spelled;
+}
+
+RegisterDescription Describe(const RegisterText& text, Base base,
+                             std::size_t laid_out) {
+  const QString length = text.size() > laid_out
+                             ? Grouped(text.size()) + QStringLiteral(" 文字")
+                             : QString();
   std::int32_t value = 0;
-  if (!text.TryRead(base, value)) return {};
+  if (!text.TryRead(base, value)) return {QString(), length};
   const auto bits = static_cast<std::uint32_t>(value);
-  const QString both = QStringLiteral("符号付き10進: %1\n16進: %2")
-                           .arg(Ascii(WriteValue(value, Base::kDecimal)),
-                                Ascii(WriteValue(value, Base::kHexadecimal)));
+  const QString decimal = Ascii(WriteValue(value, Base::kDecimal));
+  const QString hexadecimal = Ascii(WriteValue(value, Base::kHexadecimal));
   const QString unsigned_line = QStringLiteral("\n符号なし10進: %1").arg(bits);
+  QString spoken = QStringLiteral("符号付き10進: %1\n16進: %2")
+                       .arg(decimal, SpelledOut(hexadecimal));
+  if (value < 0) spoken += unsigned_line;
+  if (!length.isEmpty()) spoken += QLatin1Char('\n') + length;
   return RegisterDescription{
-      both + unsigned_line + QStringLiteral("\n2進: ") + GroupedBinary(bits),
-      value < 0 ? both + unsigned_line : both};
+      QStringLiteral("符号付き10進: %1\n16進: %2").arg(decimal, hexadecimal) +
+          unsigned_line + QStringLiteral("\n2進: ") + GroupedBinary(bits),
+      spoken};
 }
 
 }  // namespace tallyvane

@@ -5,6 +5,7 @@
 #define TALLYVANE_FORMS_REGISTER_DESCRIPTION_H_
 
 #include <QString>
+#include <cstddef>
 
 #include "core/number_text.h"
 #include "core/register_text.h"
@@ -18,13 +19,22 @@ struct RegisterDescription {
   // decimal and binary (32 digits in groups of four).
   QString written;
   // For the ear (the accessible description): signed decimal and
-  // hexadecimal, and unsigned decimal where it differs, short to hear.
+  // hexadecimal (spelled, as SpelledOut has it), and unsigned decimal where
+  // it differs, short to hear; then, for a text longer than the display
+  // lays out, its length ("1,000,001 文字"), which the ear would not learn
+  // otherwise.
   QString spoken;
 };
 
-// The description of `text` read in `base`. Costs the same at any length
-// of the text.
-RegisterDescription Describe(const RegisterText& text, Base base);
+// The description of `text` read in `base`, for a display that lays out
+// the first `laid_out` characters. Costs the same at any length of the
+// text.
+RegisterDescription Describe(const RegisterText& text, Base base,
+                             std::size_t laid_out);
+
+// A hexadecimal number as a screen reader should say it: one character at
+// a time ("A D D", "1 0"), never as a word or a decimal number.
+QString SpelledOut(const QString& hexadecimal);
 
 }  // namespace tallyvane
 

@@ -44,7 +44,6 @@ namespace {
 
 // More than one line of the display can ever hold, whatever its font: the
 // first line of a longer text is the same as that of this much of it.
-constexpr qsizetype kLaidOut = 512;
 
 }  // namespace
 

@@ -28,6 +28,9 @@ class RegisterDisplay : public QPlainTextEdit {
   Q_PROPERTY(QString text READ Text WRITE SetText)
 
  public:
+  // How many characters of a text are laid out, from its beginning.
+  static constexpr qsizetype kLaidOut = 512;
+
   explicit RegisterDisplay(QWidget* parent = nullptr);
 
   // Gives `count` characters of the text from `from` on (fewer at its end).

@@ -39,7 +39,11 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     // A command that has nothing to do is disabled: the key stops here all
     // the same.
-    command->trigger();
+    if (command->isEnabled()) {
+      command->trigger();
+    } else if (handlers_.disabled) {
+      handlers_.disabled(command);
+    }
     return true;
   }
   if (const std::optional<QChar> typed = TypedCharacter(*key)) {

@@ -32,6 +32,9 @@ class WindowKeys : public QObject {
   struct Handlers {
     CommandActions commands;           // each with its keys as shortcuts
     std::function<bool(QChar)> typed;  // true: consumed
+    // The key of a command that is disabled, as it has nothing to do: the
+    // window may still tell why (optional).
+    std::function<void(QAction*)> disabled;
   };
 
   // Installs itself on the application; owned by `window`.

@@ -976,6 +976,37 @@ struct ComputeCase {
   std::int32_t result;  // when it exists
 };
 
+// A step that changes nothing says why: locked by Overflow, a zero divisor,
+// a paste that does not read; the window turns it into words.
+TEST_F(CalcCoreTest, RefusalsAreTold) {
+  struct Case {
+    std::vector<const char*> keys;
+    Refusal refusal;  // of the last key
+  };
+  const Case cases[] = {
+      {{"DEC", "7", "ENT", "0", "/"}, Refusal::kZeroDivisor},
+      {{"DEC", "7", "ENT", "0", "%"}, Refusal::kZeroDivisor},
+      {{"DEC", "V:1.5"}, Refusal::kPasteRefused},
+      {{"DEC", "V:0x_1"}, Refusal::kPasteRefused},
+      {{"DEC", "99999999999", "ENT", "5"}, Refusal::kLocked},
+      {{"DEC", "99999999999", "ENT", "+"}, Refusal::kLocked},
+      {{"DEC", "99999999999", "ENT", "V:5"}, Refusal::kLocked},
+      {{"DEC", "99999999999", "ENT", "BS"}, Refusal::kLocked},
+      {{"DEC", "99999999999", "ENT", "NEG"}, Refusal::kLocked},
+      {{"DEC", "99999999999", "ENT", "CLR"}, Refusal::kNone},
+      {{"DEC", "7", "ENT", "2", "/"}, Refusal::kNone},
+  };
+  for (const Case& c : cases) {
+    core.Reset();
+    for (const char* key : c.keys) {
+      core.TakeRefusal();
+      Keys({key});
+    }
+    EXPECT_EQ(core.TakeRefusal(), c.refusal) << c.keys.back();
+    EXPECT_EQ(core.TakeRefusal(), Refusal::kNone);  // told once
+  }
+}
+
 // Numbers pasted as code writes them: what X shows, or "" for a refusal.
 struct CodePaste {
   int mode;  // 0 Dec, 1 Hex

@@ -556,15 +556,31 @@ TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
   };
   // Digits are echoed by the reader as keys; the number is said at ENT.
   EXPECT_EQ(after([&] { Type("12"); }), "");
-  EXPECT_EQ(after([&] { Type("\r"); }), "12");
-  EXPECT_EQ(after([&] { Type("3+"); }), "15");
-  EXPECT_EQ(after([&] { Type("4-"); }), "11");
-  EXPECT_EQ(after([&] { Type("20-"); }), "FFFFFFF1");
+  // In Hex a number is spelled, as a code is.
+  EXPECT_EQ(after([&] { Type("\r"); }), "1 2");
+  EXPECT_EQ(after([&] { Type("3+"); }), "1 5");
+  EXPECT_EQ(after([&] { Type("4-"); }), "1 1");
+  EXPECT_EQ(after([&] { Type("20-"); }), "F F F F F F F 1");
   EXPECT_EQ(after([&] { Key(Qt::Key_F6); }), "Dec -15");
+  EXPECT_EQ(after([&] { Type("a"); }), "");  // a letter in Dec: nothing
+  // A refusal is heard, and nothing changes.
+  EXPECT_EQ(after([&] { Type("\r0/"); }), "-15|0 では割れません");
+  EXPECT_EQ(after([&] { Type("%"); }), "0 では割れません");
+  QGuiApplication::clipboard()->setText("12 34");
+  EXPECT_EQ(after([&] { Key(Qt::Key_V, Qt::ControlModifier); }),
+            "貼り付けられません");
+  EXPECT_EQ(Stack(), "0 -15 0 0");
   EXPECT_EQ(after([&] { Type("99999999999\r"); }), "Overflow");
-  // Locked, a key changes nothing and says nothing.
-  EXPECT_EQ(after([&] { Type("5+"); }), "");
-  EXPECT_EQ(after([&] { Key(Qt::Key_Z, Qt::ControlModifier); }), "99999999999");
+  // Locked: the first key says so, the others nothing, paste and F9 too.
+  EXPECT_EQ(after([&] { Type("5"); }), "Overflow: CLEAR で解除");
+  EXPECT_EQ(after([&] { Type("+"); }), "");
+  EXPECT_EQ(after([&] { Key(Qt::Key_F9); }), "");
+  EXPECT_EQ(after([&] { Key(Qt::Key_Z, Qt::ControlModifier); }),
+            "099999999999");
+  EXPECT_EQ(after([&] { Click("ButtonEnt"); }), "Overflow");
+  // A new lock is told anew, by a greyed command's key as well.
+  EXPECT_EQ(after([&] { Key(Qt::Key_V, Qt::ControlModifier); }),
+            "Overflow: CLEAR で解除");
   EXPECT_EQ(after([&] { Click("ButtonClr"); }), "0");
   EXPECT_EQ(after([&] { Key(Qt::Key_F5); }), "Hex 0");
   // The keyboard focus stays where it was: Enter repeats the button.
@@ -574,6 +590,12 @@ TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
   EXPECT_EQ(after([&] { Click("ButtonA"); }), "A");
   EXPECT_EQ(after([&] { Key(Qt::Key_Backspace); }), "7");
   EXPECT_EQ(after([&] { Click("ButtonEnt"); }), "7");
+  EXPECT_EQ(after([&] { Type("3+"); }), "A");
+  EXPECT_EQ(after([&] {
+              Type("add");
+              Click("ButtonEnt");
+            }),
+            "A D D");
 }
 
 TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
@@ -593,7 +615,10 @@ TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
     const QString tip = d->toolTip();
     const QString spoken = d->accessibleDescription();
     const bool negative = tip.startsWith(QStringLiteral("符号付き10進: -"));
-    EXPECT_EQ(spoken, tip.section('\n', 0, negative ? 2 : 1)) << name;
+    // Its hexadecimal form spelled: "16進: F F".
+    QStringList lines = tip.split('\n').mid(0, negative ? 3 : 2);
+    if (lines.size() > 1) lines[1] = "16進: " + SpelledOut(lines[1].mid(5));
+    EXPECT_EQ(spoken, lines.join('\n')) << name;
     return tip;
   };
   EXPECT_EQ(description("T"),
@@ -629,6 +654,25 @@ TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
   calc_->SetModeIndex(-1);  // no mode reads as hexadecimal
   Type("10");
   EXPECT_EQ(description("X").section('\n', 0, 0), "符号付き10進: 16");
+}
+
+// A text longer than the display lays out tells the ear its length, which
+// the eye sees in no other way; a short one does not.
+TEST_F(CalcWindowTest, ALongRegisterSaysItsLength) {
+  std::string digits(1000000, '0');
+  digits += '1';
+  QGuiApplication::clipboard()->setText(QString::fromStdString(digits));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Display("X")->accessibleDescription(),
+            QStringLiteral("符号付き10進: 1\n16進: 1\n1,000,001 文字"));
+  Click("ButtonEnt");
+  EXPECT_EQ(Display("X")->accessibleDescription(),
+            QStringLiteral("符号付き10進: 1\n16進: 1"));
+  QGuiApplication::clipboard()->setText(QString(600, 'g'));
+  Key(Qt::Key_V, Qt::ControlModifier);  // refused: nothing changes
+  Type(std::string(599, 'F').c_str());
+  EXPECT_EQ(Display("X")->accessibleDescription(),
+            QStringLiteral("599 文字"));  // reads as no number
 }
 
 TEST_F(CalcWindowTest, FunctionKeysChooseTheModeAndChangeTheSign) {
