@@ -8,8 +8,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -38,6 +40,10 @@ QString ToQString(std::string_view text) {
 // How much of a register a screen reader is given to say: more than the
 // display shows, less than a long number would take to hear.
 constexpr std::size_t kSpokenLength = 40;
+
+// How long after the window first becomes active the start is said: the
+// screen reader says the window and the focused button first.
+constexpr std::chrono::milliseconds kStartSaidAfter{300};
 
 // The items of X's "copy in a form" menu, one a form, in the order of
 // CodeForm.
@@ -459,17 +465,35 @@ void TRPNCalc::SpeakResult() {
     if (!clicked_digit.empty()) announcer_->Announce(ToQString(clicked_digit));
     return;
   }
+  announcer_->Announce(Said(now, mode_changed));
+}
+
+QString TRPNCalc::Said(const Heard& now, bool with_mode) const {
   // A hexadecimal number is spelled, as a code is: "A D D", never "add".
   QString said = ToQString(now.x);
   if (!now.overflow && BaseOfIndex(now.mode) == Base::kHexadecimal) {
     said = SpelledOut(said);
   }
-  if (mode_changed) {
+  if (with_mode && now.mode >= 0) {
     // The mode as its selector names it.
     const QRadioButton* selected = ui_->RadioGroup1->FocusItem();
     if (selected) said = selected->text() + QLatin1Char(' ') + said;
   }
-  announcer_->Announce(said);
+  return said;
+}
+
+void TRPNCalc::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow() ||
+      start_told_) {
+    return;
+  }
+  // The first time the window is active, once a screen reader has said the
+  // window itself: where the keys start, the mode (which the settings file
+  // chose) and X.
+  start_told_ = true;
+  QTimer::singleShot(kStartSaidAfter, this,
+                     [this] { announcer_->Announce(Said(heard_, true)); });
 }
 
 // A letter is a digit like any other: its caption is what it types.

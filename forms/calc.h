@@ -74,6 +74,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormCreate();
@@ -117,6 +118,9 @@ class TRPNCalc : public QMainWindow, public CalcView {
   };
   Heard HeardNow() const;
   void SpeakResult();
+  // What is said of `now`: X (spelled in Hex), after the mode's name where
+  // `with_mode`.
+  QString Said(const Heard& now, bool with_mode) const;
 
   void Button1Click(const QPushButton* sender);
   void ButtonAClick(const QPushButton* sender);
@@ -148,6 +152,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
   Heard heard_;
   bool typing_ = false;        // the step typed a digit of the number
   bool lock_told_ = false;     // the listener heard that Overflow locks
+  bool start_told_ = false;    // the start has been said
   std::string clicked_digit_;  // which, if it was clicked
   WindowKeys* window_keys_ = nullptr;
 };

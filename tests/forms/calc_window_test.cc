@@ -26,6 +26,7 @@
 
 #include "forms/about.h"
 #include "forms/calc.h"
+#include "platform/controls/announcer.h"
 #include "platform/controls/register_display.h"
 #include "platform/window/frame_position.h"
 #include "platform/window/topmost.h"
@@ -46,6 +47,12 @@ class CalcWindowTest : public testing::Test {
     calc_->show();
     calc_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(calc_.get()));
+    // The start is said a moment after the window is active: then, so that
+    // it is not among what a test hears.
+    auto* notification = calc_->findChild<Announcer*>();
+    ASSERT_NE(notification, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !notification->accessibleName().isEmpty(); }));
   }
 
   QPushButton* Button(const char* name) const {
@@ -546,6 +553,22 @@ class Notifications : public QObject {
  private:
   QWidget* notification_ = nullptr;
 };
+
+// Once the window is first active, it says where the keys start: the mode
+// the settings chose and X; with no mode selected, X alone.
+TEST(CalcWindowStartTest, TheStartSaysTheModeAndX) {
+  for (const auto& [mode, words] :
+       {std::pair{1, "Hex 0"}, std::pair{0, "Dec 0"}, std::pair{-1, "0"}}) {
+    TRPNCalc calc(WindowSettings{.mode = mode});
+    Notifications heard(&calc);
+    calc.show();
+    calc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.said.isEmpty(); }))
+        << words;
+    EXPECT_EQ(heard.said.join('|').toStdString(), words);
+  }
+}
 
 TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
   Notifications heard(calc_.get());

@@ -14,8 +14,11 @@
 source "$(dirname "$0")/fixture.sh"
 command -v orca >/dev/null || { echo "FAILED: no orca"; exit 1; }
 
-start_accessible_app
-
+# Orca first, then the program, as a blind user starts it: what the start
+# says is heard.
+BUS_SERVICES=1
+start_x
+start_accessibility_bus
 check "the speech server starts" start_speech_server
 # Orca refuses to start beside another Orca of the same user, which it looks
 # for with "pgrep -u UID -x orca" across the whole system where no process
@@ -39,7 +42,6 @@ started || cp "$LOG" "$ARTIFACTS/orca-start.log"
 check "Orca starts" started
 heard_by_server() { grep -q "Screen reader on" "$SPOKEN"; }
 check "the speech server hears Orca" eventually heard_by_server
-sleep 1
 
 # What Orca said since the mark: its speech lines, one an utterance.
 spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$LOG"; }
@@ -65,28 +67,46 @@ says() { heard whole "$1"; }
 says_part() { heard part "$1"; }
 keys() { for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.3; done; }
 
+# The start says the mode and X, after the window.
+mark
+install_program "$WORK/app"
+check "window appears" start_app "$WORK/app"
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+check "the start says the mode and X" says "notification Hex 0."
+sleep 1
+
 # A result: 1 2 ENT 3 + in Hex.
 mark
 keys 1 2 Return
-check "ENT says the number" says "notification 12."
+check "ENT says the number, spelled in Hex" says "notification 1 2."
 mark
 keys 3 plus
-check "+ says the result" says "notification 15."
+check "+ says the result" says "notification 1 5."
 # The mode switch says the mode and X.
 mark
 keys F6
 check "F6 says the mode and X" says "notification Dec 21."
-# Overflow, once; a key that then does nothing says nothing new.
+# A division by zero is refused, and says so.
+mark
+keys Return 0 slash
+check "a zero divisor is heard" says "notification 0 では割れません."
+keys BackSpace
+# Overflow, once; the first key it locks says how to leave it, the next
+# says nothing new.
 mark
 keys 9 9 9 9 9 9 9 9 9 9 9 Return
 check "Overflow is said" says "notification Overflow."
 mark
 keys 5
+check "the first locked key says the lock" says \
+  "notification Overflow: CLEAR で解除."
+mark
+keys 6
 sleep 1
 poke
 poke
 sleep 0.5
-check "a locked key says nothing new" eval \
+check "a second locked key says nothing new" eval \
   '! said_since_mark | grep -q "^notification"'
 # The error box, read whole: back to the number before ENT, whose divisor
 # does not read.
