@@ -488,6 +488,11 @@ void TRPNCalc::changeEvent(QEvent* event) {
       start_told_) {
     return;
   }
+  // The focus frame shows from the start, as after a Tab (showing a window
+  // clears that): a keyboard user sees where Enter acts before pressing
+  // anything.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  update();
   // The first time the window is active, once a screen reader has said the
   // window itself: where the keys start, the mode (which the settings file
   // chose) and X.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPalette>
 #include <QTextDocument>
 #include <QTextOption>
@@ -40,12 +41,24 @@ RegisterDisplay::RegisterDisplay(QWidget* parent) : QPlainTextEdit(parent) {
   setAutoFillBackground(true);
 }
 
-namespace {
+void RegisterDisplay::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  if (!hasFocus()) return;
+  // The focus shows as a frame around the text, not only as its caret.
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::Highlight));
+  painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
 
-// More than one line of the display can ever hold, whatever its font: the
-// first line of a longer text is the same as that of this much of it.
+void RegisterDisplay::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  viewport()->update();
+}
 
-}  // namespace
+void RegisterDisplay::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  viewport()->update();
+}
 
 void RegisterDisplay::Show(qsizetype length, TextSource source) {
   length_ = length;

@@ -28,7 +28,9 @@ class RegisterDisplay : public QPlainTextEdit {
   Q_PROPERTY(QString text READ Text WRITE SetText)
 
  public:
-  // How many characters of a text are laid out, from its beginning.
+  // How many characters of a text are laid out, from its beginning: more
+  // than one line of the display can ever hold, whatever its font, so the
+  // first line of a longer text is the same as that of this much of it.
   static constexpr qsizetype kLaidOut = 512;
 
   explicit RegisterDisplay(QWidget* parent = nullptr);
@@ -54,6 +56,9 @@ class RegisterDisplay : public QPlainTextEdit {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void contextMenuEvent(QContextMenuEvent* event) override;

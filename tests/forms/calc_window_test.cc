@@ -1011,6 +1011,31 @@ TEST_F(CalcWindowTest, AGreyedLetterHandsTheFocusToEnt) {
   }
 }
 
+// The focus frame is drawn on ENT from the start, as after Tab and
+// Shift+Tab bring the focus back to it; a focused display is framed too.
+TEST_F(CalcWindowTest, TheFocusShowsFromTheStart) {
+  QPushButton* ent = Button("ButtonEnt");
+  ASSERT_EQ(Focused(), "ButtonEnt");
+  const QImage at_start = ent->grab().toImage();
+  Key(Qt::Key_Tab);
+  ASSERT_NE(Focused(), "ButtonEnt");
+  const QImage unfocused = ent->grab().toImage();
+  Key(Qt::Key_Backtab);
+  ASSERT_EQ(Focused(), "ButtonEnt");
+  EXPECT_EQ(at_start, ent->grab().toImage());
+  EXPECT_NE(at_start, unfocused);
+
+  RegisterDisplay* x = Display("X");
+  const QColor frame = x->palette().color(QPalette::Highlight);
+  const auto corner = [x] {
+    return x->viewport()->grab().toImage().pixelColor(0, 0);
+  };
+  EXPECT_NE(corner(), frame);
+  QTest::mouseClick(x->viewport(), Qt::LeftButton);
+  ASSERT_EQ(Focused(), "X");
+  EXPECT_EQ(corner(), frame);
+}
+
 // The shift, rotation and count keys act in either case, in Hex too.
 TEST_F(CalcWindowTest, BitKeysInEitherCase) {
   Type("80000001\r1L");
