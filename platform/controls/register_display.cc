@@ -1,6 +1,7 @@
 #include "platform/controls/register_display.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -32,11 +34,8 @@ RegisterDisplay::RegisterDisplay(QWidget* parent) : QPlainTextEdit(parent) {
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   document()->setDefaultTextOption(option);
   document()->setDocumentMargin(1);
-  QPalette p = palette();
-  p.setColor(QPalette::Base, Qt::white);
-  p.setColor(QPalette::Window, Qt::white);  // the margins around one line
-  p.setColor(QPalette::Text, Qt::black);
-  setPalette(p);
+  TakeColours();
+  QCoreApplication::instance()->installEventFilter(this);
   setBackgroundVisible(false);
   setAutoFillBackground(true);
 }
@@ -138,6 +137,37 @@ void RegisterDisplay::resizeEvent(QResizeEvent* event) {
 void RegisterDisplay::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange) FitOneLine();
+}
+
+bool RegisterDisplay::eventFilter(QObject* watched, QEvent* event) {
+  // The application's palette changed (a theme, a dark mode).
+  if (watched == QCoreApplication::instance() &&
+      event->type() == QEvent::ApplicationPaletteChange) {
+    TakeColours();
+  }
+  return QPlainTextEdit::eventFilter(watched, event);
+}
+
+// Black on white, as the calculator was designed, while the palette is the
+// style's own; a palette the user chose (dark, high contrast) gives its
+// text colours instead, as to every other text field.
+void RegisterDisplay::TakeColours() {
+  const QPalette chosen = QApplication::palette();
+  const bool own = chosen == QApplication::style()->standardPalette();
+  // Only these roles are the display's own: the others follow the
+  // application's palette, whose change then reaches the display.
+  QPalette p;
+  const QColor base = own ? QColor(Qt::white) : chosen.color(QPalette::Base);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::Window, base);  // the margins around one line
+  p.setColor(QPalette::Text,
+             own ? QColor(Qt::black) : chosen.color(QPalette::Text));
+  const QPalette& now = palette();
+  if (now.color(QPalette::Base) != base ||
+      now.color(QPalette::Window) != base ||
+      now.color(QPalette::Text) != p.color(QPalette::Text)) {
+    setPalette(p);
+  }
 }
 
 // Shrinks the visible area to one line, centred, so that the further lines

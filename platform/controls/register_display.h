@@ -1,7 +1,8 @@
 // A register display: a read-only text box that shows exactly one line.
 //
 // Right-aligned, wrapping long texts so that only their first line shows, no
-// scroll bars, white with a sunken border. The text can be selected with the
+// scroll bars, white with a sunken border (in the text colours of a palette
+// the user chose, such as a dark one). The text can be selected with the
 // mouse or keyboard and copied, as in any read-only field; the display is
 // never a tab stop.
 //
@@ -60,12 +61,14 @@ class RegisterDisplay : public QPlainTextEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   // Shift+F10 opens the context menu, as the Menu key does.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void TakeColours();
   void FitOneLine();
 
   qsizetype length_ = 0;

@@ -1036,6 +1036,26 @@ TEST_F(CalcWindowTest, TheFocusShowsFromTheStart) {
   EXPECT_EQ(corner(), frame);
 }
 
+// The displays are black on white with the style's own palette, and take
+// the text colours of a palette the user chose, a dark one here.
+TEST_F(CalcWindowTest, ADarkPaletteReachesTheDisplays) {
+  const auto shown = [this] {
+    const QImage x = Display("X")->viewport()->grab().toImage();
+    return x.pixelColor(x.width() / 4, x.height() / 2);  // off the digits
+  };
+  EXPECT_EQ(shown(), QColor(Qt::white));
+  const QPalette before = QApplication::palette();
+  QPalette dark(QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+  QApplication::setPalette(dark);
+  EXPECT_EQ(shown(), QColor(0x10, 0x10, 0x20));
+  EXPECT_EQ(Display("X")->palette().color(QPalette::Text),
+            QColor(0xF0, 0xF0, 0xF0));
+  QApplication::setPalette(before);
+  EXPECT_EQ(shown(), QColor(Qt::white));
+}
+
 // The shift, rotation and count keys act in either case, in Hex too.
 TEST_F(CalcWindowTest, BitKeysInEitherCase) {
   Type("80000001\r1L");

@@ -118,11 +118,13 @@ subprocess.run(["xdotool", "key", "BackSpace"], check=True)
 time.sleep(0.3)
 check("Backspace takes its last digit", text("X") == "-123", stack())
 # What a screen reader speaks after the name: the value signed, in
-# hexadecimal and (as it differs) unsigned, without the binary digits.
+# hexadecimal (spelled) and (as it differs) unsigned, without the binary
+# digits.
 description = registers["X"].description
 check("X describes its value, short to hear",
       description.split("\n") == [
-          "符号付き10進: -123", "16進: FFFFFF85", "符号なし10進: 4294967173"],
+          "符号付き10進: -123", "16進: F F F F F F 8 5",
+          "符号なし10進: 4294967173"],
       description)
 subprocess.run(["pkill", "-x", "xclip"])
 
