@@ -92,6 +92,12 @@ CalcCore::PasteResult CalcCore::Paste(std::string text) {
   return PasteResult::kEntered;
 }
 
+CalcCore::PasteResult CalcCore::RefusePaste() {
+  if (Locked()) return PasteResult::kLocked;
+  refusal_ = Refusal::kPasteRefused;
+  return PasteResult::kRefused;
+}
+
 void CalcCore::DoEnt() {
   if (Locked()) return;
   if (!NormalizeX(BaseOfIndex(view_.ModeIndex()))) {

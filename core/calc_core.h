@@ -99,6 +99,9 @@ class CalcCore {
   // appending to it. In the Overflow state nothing happens.
   enum class PasteResult { kEntered, kRefused, kLocked };
   PasteResult Paste(std::string text);
+  // A paste whose text could not be had (too large, or its owner silent):
+  // refused as a text that does not read, or locked in Overflow.
+  PasteResult RefusePaste();
 
   // Change sign (F9). While a decimal number is being typed, its text gains
   // or loses its leading "-" and typing goes on. Otherwise X becomes its

@@ -17,6 +17,7 @@
 
 #include "core/code_number.h"
 #include "forms/about.h"
+#include "platform/clipboard/clipboard_text.h"
 #include "platform/controls/announcer.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/register_display.h"
@@ -102,7 +103,14 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
       "",           "符号を反転(&N)", ""};
   for (std::size_t i = 0; i < kCommandCount; ++i) {
     const auto command = static_cast<Command>(i);
-    auto* action = new QAction(QString::fromUtf8(command_texts[i]), this);
+    // The key after a tab, as the toolkit's own menu items carry theirs: a
+    // screen reader says it with the item's name.
+    QString text = QString::fromUtf8(command_texts[i]);
+    if (!text.isEmpty()) {
+      text += QLatin1Char('\t') +
+              KeysOf(command).value(0).toString(QKeySequence::NativeText);
+    }
+    auto* action = new QAction(text, this);
     action->setShortcuts(KeysOf(command));
     // The window's key filter runs the keys, in its order; a menu item's
     // key works while its menu is open.
@@ -293,12 +301,14 @@ void TRPNCalc::DoCommand(Command command) {
       break;
     }
     case Command::kPaste: {
-      // The wide text goes before the number is read: a long one never
-      // stands twice.
-      std::string text = QGuiApplication::clipboard()->text().toStdString();
-      if (core_.Paste(std::move(text)) == CalcCore::PasteResult::kRefused) {
-        QApplication::beep();
-      }
+      // The text is read with a bound (never more than a number can use,
+      // never a long wait on a silent owner), and handed on without a copy.
+      ClipboardText read = ReadClipboardText();
+      const bool refused = read.result != ClipboardText::Result::kText
+                               ? (core_.RefusePaste(), true)
+                               : core_.Paste(std::move(read.utf8)) ==
+                                     CalcCore::PasteResult::kRefused;
+      if (refused) QApplication::beep();
       break;
     }
     case Command::kBackspace:

@@ -36,6 +36,51 @@ start_refused_and_close() {
   EXIT_CODE=$?
 }
 
+# Pastes the clipboard cannot give within bounds: a text over 64 MiB is
+# refused without being taken in, and an owner that never answers makes the
+# paste give up, not the window hang; an incremental transfer within the
+# bound comes whole.
+printf '[Form]\nTop=100\nLeft=100\nMode=0\n' >"$INI"
+start_app "$APP"
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+rss() { awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"; }
+digits() { head -c $(($1 - 1)) /dev/zero | tr '\0' '0'; printf 1; }
+# xclip takes the clipboard a moment after it has read its input.
+offer() {  # offer N: N digits on the clipboard, from xclip
+  digits "$1" | xclip -selection clipboard -i
+  eventually timeout 2 xclip -o -selection clipboard -t TARGETS
+}
+# X as Ctrl+C copies it, once the window has taken the clipboard.
+x_is() {
+  local _ got
+  for _ in $(seq 10); do
+    got=$(copied_x)
+    [ "$got" = "$1" ] && return 0
+  done
+  echo "  got '${got:0:40}', expected '$1'"
+  false
+}
+before=$(rss)
+offer $((64 * 1024 * 1024 + 1))
+xdotool key ctrl+v
+check "a paste over 64 MiB is refused: X as it was" x_is 0
+check "a paste over 64 MiB: memory not grown by the transfer" \
+  test $(($(rss) - before)) -lt 16384
+offer $((2 * 1024 * 1024))
+xdotool key ctrl+v
+check "a 2 MiB paste, sent in chunks, comes whole" x_is "$(digits $((2 * 1024 * 1024)))"
+"$TV_SILENT_OWNER" >"$WORK/silent.out" 2>&1 &
+SILENT_PID=$!
+for _ in $(seq 50); do grep -q ready "$WORK/silent.out" && break; sleep 0.1; done
+xdotool key Escape ctrl+v 5
+check "a silent owner: the paste gives up, typing goes on" x_is \
+  "$(digits $((2 * 1024 * 1024)))5"
+check "a silent owner: it stays silent meanwhile" kill -0 "$SILENT_PID"
+kill "$SILENT_PID"
+kill -TERM "$APP_PID"
+wait_exit
+check "after the pastes: exit code 0" equals "$?" 0
+
 # Odd things at the settings file's name: the window comes at once at the
 # design position (defaults), the exit write is refused with the box, the
 # thing stays what it was.

@@ -123,7 +123,8 @@ sleep 0.5
 keys shift+Tab Down
 mark
 keys shift+F10
-check "Shift+F10's menu is said" says_part "元に戻す(U)"
+check "Shift+F10's menu is said, with the item's key" says_part \
+  "元に戻す(U)	Ctrl+Z"
 keys Escape
 
 # The menus stay open with Orca running, and the About box is read.
