@@ -136,7 +136,8 @@ case "${1:-}" in
     {
       build/bench/bench/number_text_bench
       bench/startup_bench.sh build/bench "${BENCH_RUNS:-11}"
-      bench/long_number_bench.sh build/bench
+      SILENT_OWNER=build/bench/bench/bench_silent_owner \
+        bench/long_number_bench.sh build/bench
     } | tee build/bench/figures.txt
     met=$(grep -c '^goal met:' build/bench/figures.txt || true)
     missed=$(grep -c '^GOAL MISSED:' build/bench/figures.txt || true)

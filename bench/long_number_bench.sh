@@ -7,7 +7,10 @@
 #   - 50 times Backspace and a digit on a 1,000,000-digit number: what they
 #     add to the resident memory, and whether all 100 steps undo;
 #   - two 50,000,000-digit numbers pasted (with ENT between) and 97 digits:
-#     whether all 100 undos repaint, and the peak resident memory.
+#     whether all 100 undos repaint, and the peak resident memory;
+#   - a 60 MiB paste against the same transfer between two xclips, and its
+#     peak memory; a key while SILENT_OWNER (a clipboard owner that never
+#     answers, tests/xvfb/silent_owner) holds the clipboard.
 # Usage: long_number_bench.sh BENCH_BUILD_FOLDER [RUNS] (11 by default)
 set -uo pipefail
 BUILD=${1:?bench build folder}
@@ -61,6 +64,35 @@ row "two 50 MB pastes: presses that repainted" "$fr of $fa"
 row "two 50 MB pastes: peak resident memory (MB)" \
   "$(awk -v p="$fp" 'BEGIN { printf "%.1f", p / 1024 }')"
 
+# A 60 MiB paste against the same transfer between two clipboard programs
+# (xclip to xclip), and its peak memory above the window's own; then a key
+# while a clipboard owner that never answers holds the clipboard.
+big=$((60 * 1024 * 1024))
+pkill -x xclip 2>/dev/null
+digits "$big" | xclip -selection clipboard -i
+sleep 1
+: >"$WORK/raw.txt"
+for _ in 1 2 3; do
+  start=$(date +%s%N)
+  timeout 60 xclip -o -selection clipboard >/dev/null
+  echo $((($(date +%s%N) - start) / 1000000)) >>"$WORK/raw.txt"
+done
+read -r raw _ < <(stats "$WORK/raw.txt" 1)
+: >"$WORK/big.txt"
+for _ in 1 2 3; do probe 1 "$big" --paste >>"$WORK/big.txt"; done
+read -r bigms _ < <(stats "$WORK/big.txt" 4)
+read -r bigpeak _ < <(stats "$WORK/big.txt" 7)
+row "60 MiB paste shown (ms)" "$bigms"
+row "60 MiB between two clipboard programs (ms)" "$raw"
+if [ -n "${SILENT_OWNER:-}" ]; then
+  "$SILENT_OWNER" >/dev/null &
+  silent=$!
+  sleep 0.5
+  "$PROBE" --keys 11 -- "$APP_BIN" >"$WORK/silent.txt"
+  kill "$silent"
+  read -r silentkey _ < <(stats "$WORK/silent.txt" 3)
+fi
+
 for key in digit Backspace F9; do
   goal "$key at 10,000,000 digits / at 20 digits" "$(awk -v k="$key" '
     $1 == k && $2 == 20 { short = $3 } $1 == k && $2 == 10000000 { long = $3 }
@@ -72,5 +104,11 @@ goal "100 steps on 1,000,000 digits add (MB)" \
 goal "100 steps on 1,000,000 digits: presses that did not repaint" \
   "$((sa - sr))" 0
 goal "two 50 MB pastes: presses that did not repaint" "$((fa - fr))" 0
+goal "60 MiB paste / the same between two clipboard programs" \
+  "$(ratio "$bigms" "$raw")" 1.5
+goal "60 MiB paste: peak memory over 35 MB, per byte pasted" \
+  "$(awk -v p="$bigpeak" -v n="$big" 'BEGIN { printf "%.2f", (p * 1024 - 35e6) / n }')" 2
+[ -n "${silentkey:-}" ] &&
+  goal "a key while a silent owner holds the clipboard (ms)" "$silentkey" 2
 goal "two 50 MB pastes: peak resident memory (MB)" \
   "$(awk -v p="$fp" 'BEGIN { printf "%.1f", p / 1024 }')" 300
