@@ -1,9 +1,11 @@
 // Reading and writing of register texts.
 //
 // A register holds no number of its own: it is a text, exactly what its
-// display shows. These two functions are the only way the calculator turns a
-// text into a 32-bit value and back, so the same text always means the same
-// number in a given base.
+// display shows. These functions (with RegisterText::TryRead, which reads a
+// text by them) are the only way the calculator turns a text into a 32-bit
+// value and back, so the same text always means the same number in a given
+// base. Numbers as program source writes them, for the clipboard, are
+// code_number.h's.
 #ifndef TALLYVANE_CORE_NUMBER_TEXT_H_
 #define TALLYVANE_CORE_NUMBER_TEXT_H_
 

@@ -39,8 +39,8 @@ inline constexpr std::string_view kTempMark = ".tmp-";
 inline constexpr std::size_t kTempRandomDigits = 16;
 
 // Fills `bytes` from the system's random source (or, where it fails, from
-// what differs between processes and moments: an exclusive create keeps a
-// clash from doing harm either way).
+// the process id alone: an exclusive create keeps a clash from doing harm
+// either way).
 void FillRandom(unsigned char* bytes, std::size_t count);
 
 // The part of a temporary file's name after the settings file's name.
@@ -74,8 +74,8 @@ bool HasTempSuffix(std::basic_string_view<Char> name, std::size_t base_length) {
   return true;
 }
 
-// The whole file at `path` as it is on disk, without the size limit's
-// check: what the system finds there.
+// The whole file at `path` as it is on disk, what the system finds there;
+// kFailed for a file over the profile's size limit, which is not read.
 ProfileRead ReadFileBytes(const std::filesystem::path& path,
                           std::string& content);
 

@@ -49,8 +49,8 @@ class RegisterDisplay : public QPlainTextEdit {
   // The selected part of the text (empty when nothing is selected).
   QString SelectedText() const;
 
-  // Adds the window's own commands to the context menu (Copy and Select
-  // All) each time it opens.
+  // Lets the window add its commands to the text box's own context menu
+  // (which holds Copy and Select All) each time it opens.
   void SetMenuCommands(std::function<void(QMenu&)> add_commands) {
     add_commands_ = std::move(add_commands);
   }

@@ -1,9 +1,7 @@
-// The window's commands that have keys of their own: copy (Ctrl+C,
-// Ctrl+Insert), paste (Ctrl+V, Shift+Insert), Backspace, undo (Ctrl+Z), redo
-// (Ctrl+Y, Ctrl+Shift+Z), the Hex and Dec modes (F5, F6), change sign (F9)
-// and the menu bar (F10). Each command is one action that carries its keys
-// and serves a menu item too; the window's key filter (WindowKeys) runs
-// them before the focused control sees the key, wherever the focus is.
+// The window's commands that have keys of their own (KeysOf tells which).
+// Each command is one action that carries its keys and serves a menu item
+// too; the window's key filter (WindowKeys) runs them before the focused
+// control sees the key, wherever the focus is.
 #ifndef TALLYVANE_PLATFORM_KEYS_COMMAND_KEYS_H_
 #define TALLYVANE_PLATFORM_KEYS_COMMAND_KEYS_H_
 

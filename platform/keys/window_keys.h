@@ -2,9 +2,8 @@
 // window (not into a menu in keyboard mode or a modal box) goes through
 // three handlers in this order, and the first that takes it ends its way:
 //
-//   1. the keys of the window's commands (copy, paste, Backspace, undo,
-//      redo, F5, F6, F9, F10), wherever the focus is: the command's action
-//      is triggered;
+//   1. the keys of the window's commands, wherever the focus is: the
+//      command's action is triggered (or, disabled, told to the window);
 //   2. typed characters, as the window's key preview sees them (a dead
 //      key and Space typing its accent among them); the handler says
 //      whether it consumes one;
