@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/number_text.h"
@@ -25,6 +26,45 @@ std::int32_t ReadInteger(const ProfileFile& ini, std::string_view key,
   if (text.size() > kMaxValueLength) text.resize(kMaxValueLength);
   return ReadSettingInteger(text, default_value);
 }
+
+// The settings, one row each, in the order the file has them (a refused
+// write stops at the first): the key, the member it holds, the value when
+// the file cannot be read at all (a missing key takes the design state's),
+// and whether it is the window's place, which is neither read nor written
+// where the window system tells no position.
+struct SettingRow {
+  std::string_view key;
+  int WindowSettings::*member;
+  int unreadable;
+  bool place;
+};
+constexpr std::array<SettingRow, 3> kSettingRows = {{
+    {.key = "Top",
+     .member = &WindowSettings::top,
+     .unreadable = 100,
+     .place = true},
+    {.key = "Left",
+     .member = &WindowSettings::left,
+     .unreadable = 100,
+     .place = true},
+    {.key = "Mode",
+     .member = &WindowSettings::mode,
+     .unreadable = 1,
+     .place = false},
+}};
+// Each key and each member in one row only.
+constexpr bool EachMemberOnce() {
+  for (std::size_t i = 0; i < kSettingRows.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kSettingRows[i].member == kSettingRows[j].member ||
+          kSettingRows[i].key == kSettingRows[j].key) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(EachMemberOnce(), "one row a setting");
 
 void WriteInteger(ProfileFile& ini, std::string_view key, int value,
                   const QString& path) {
@@ -115,11 +155,13 @@ WindowSettings SettingsFile::Load() const {
   if (FolderPlantedByAnother()) return settings;
   try {
     const ProfileFile ini(QFile(path_).filesystemFileName());
-    settings.top = ReadInteger(ini, "Top", settings.top);
-    settings.left = ReadInteger(ini, "Left", settings.left);
-    settings.mode = ReadInteger(ini, "Mode", settings.mode);
+    for (const SettingRow& row : kSettingRows) {
+      settings.*row.member = ReadInteger(ini, row.key, settings.*row.member);
+    }
   } catch (...) {
-    settings = WindowSettings{100, 100, 1};
+    for (const SettingRow& row : kSettingRows) {
+      settings.*row.member = row.unreadable;
+    }
   }
   return settings;
 }
@@ -128,11 +170,10 @@ void SettingsFile::Save(const WindowSettings& settings) const {
   if (FolderPlantedByAnother()) throw SettingsWriteError(path_);
   if (make_folder_) QDir().mkpath(QFileInfo(path_).absolutePath());
   ProfileFile ini(QFile(path_).filesystemFileName());
-  if (settings.position_known) {
-    WriteInteger(ini, "Top", settings.top, path_);
-    WriteInteger(ini, "Left", settings.left, path_);
+  for (const SettingRow& row : kSettingRows) {
+    if (row.place && !settings.position_known) continue;
+    WriteInteger(ini, row.key, settings.*row.member, path_);
   }
-  WriteInteger(ini, "Mode", settings.mode, path_);
 }
 
 }  // namespace tallyvane

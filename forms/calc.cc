@@ -264,8 +264,10 @@ void TRPNCalc::FormDestroy() {
 
 WindowSettings TRPNCalc::CurrentSettings() const {
   const QPoint at = FramePositionToStore(*this);
-  return WindowSettings{at.x(), at.y(), ModeIndex(),
-                        WindowSystemTellsPositions()};
+  return WindowSettings{.left = at.x(),
+                        .top = at.y(),
+                        .mode = ModeIndex(),
+                        .position_known = WindowSystemTellsPositions()};
 }
 
 bool TRPNCalc::FormKeyPress(QChar ch) {

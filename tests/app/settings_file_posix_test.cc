@@ -34,7 +34,7 @@ TEST(SettingsFilePosixTest,
             "[Form]\nTop=1\nLeft=2\nMode=0\n");
   // Root's own link is followed as before.
   ASSERT_EQ(lchown(link.c_str(), 0, 0), 0);
-  EXPECT_EQ(file.Load(), (WindowSettings{2, 1, 0}));
+  EXPECT_EQ(file.Load(), (WindowSettings{.left = 2, .top = 1, .mode = 0}));
 }
 
 }  // namespace

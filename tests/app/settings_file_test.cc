@@ -73,9 +73,10 @@ class SettingsFileTest : public testing::Test {
 };
 
 TEST_F(SettingsFileTest, NoFileGivesTheDesignStateAndIsMadeByTheWrite) {
-  EXPECT_EQ(File().Load(), (WindowSettings{205, 110, 1}));
+  EXPECT_EQ(File().Load(),
+            (WindowSettings{.left = 205, .top = 110, .mode = 1}));
   EXPECT_TRUE(folder_.Names().empty());  // reading creates nothing
-  File().Save(WindowSettings{205, 110, 1});
+  File().Save(WindowSettings{.left = 205, .top = 110, .mode = 1});
   // New files get the system's own line ending.
   const std::string nl(NativeNewLine());
   EXPECT_EQ(Ini(),
@@ -86,8 +87,9 @@ TEST_F(SettingsFileTest, OnlyTheThreeKeysChange) {
   WriteIni(
       "; mine\r\n[Other]\r\nKeep=this\r\n[Form]\r\nTop=-20\r\n"
       "Left=-150\r\nMode=0\r\n");
-  EXPECT_EQ(File().Load(), (WindowSettings{-150, -20, 0}));
-  File().Save(WindowSettings{40, 30, 0});
+  EXPECT_EQ(File().Load(),
+            (WindowSettings{.left = -150, .top = -20, .mode = 0}));
+  File().Save(WindowSettings{.left = 40, .top = 30, .mode = 0});
   EXPECT_EQ(Ini(),
             "; mine\r\n[Other]\r\nKeep=this\r\n[Form]\r\nTop=30\r\n"
             "Left=40\r\nMode=0\r\n");
@@ -95,7 +97,7 @@ TEST_F(SettingsFileTest, OnlyTheThreeKeysChange) {
   // section has.
   WriteIni("[Form]\nMode=7\n");
   EXPECT_EQ(File().Load().mode, 7);  // as stored; the window takes it as Hex
-  File().Save(WindowSettings{205, 110, 1});
+  File().Save(WindowSettings{.left = 205, .top = 110, .mode = 1});
   EXPECT_EQ(Ini(), "[Form]\nMode=1\nTop=110\nLeft=205\n");
 }
 
@@ -109,22 +111,24 @@ TEST_F(SettingsFileTest, ValuesByTheIntegerRule) {
                         Case{"", 110}, Case{"-2147483648", -2147483647 - 1}}) {
     SCOPED_TRACE(c.top);
     WriteIni(std::string("[Form]\nTop=") + c.top + "\nMode=-5\n");
-    EXPECT_EQ(File().Load(), (WindowSettings{205, c.expected, -5}));
+    EXPECT_EQ(File().Load(),
+              (WindowSettings{.left = 205, .top = c.expected, .mode = -5}));
   }
 }
 
 TEST_F(SettingsFileTest, AnUnknownPositionKeepsTheStoredOne) {
   WriteIni("[Form]\nTop=50\nLeft=60\nMode=1\n");
-  File().Save(WindowSettings{0, 0, 0, false});
+  File().Save(
+      WindowSettings{.left = 0, .top = 0, .mode = 0, .position_known = false});
   EXPECT_EQ(Ini(), "[Form]\nTop=50\nLeft=60\nMode=0\n");
 }
 
 TEST_F(SettingsFileTest, ARefusedWriteNamesTheFileAndStopsAtTheFirstKey) {
   WriteIni("[Form]\nTop=50\n");
   if (!folder_.MakeReadOnly()) GTEST_SKIP() << "no read-only folder here";
-  EXPECT_EQ(File().Load(), (WindowSettings{205, 50, 1}));
+  EXPECT_EQ(File().Load(), (WindowSettings{.left = 205, .top = 50, .mode = 1}));
   try {
-    File().Save(WindowSettings{300, 200, 0});
+    File().Save(WindowSettings{.left = 300, .top = 200, .mode = 0});
     ADD_FAILURE() << "the write was not refused";
   } catch (const SettingsWriteError& e) {
     EXPECT_EQ(QString::fromUtf8(e.what()),

@@ -64,13 +64,13 @@ class SettingsWindowTest : public testing::Test {
 };
 
 TEST_F(SettingsWindowTest, StoredPositionAndDecModeComeBackAndGoBack) {
-  Open(WindowSettings{-150, -20, 0});
+  Open(WindowSettings{.left = -150, .top = -20, .mode = 0});
   EXPECT_EQ(calc_->pos(), QPoint(-150, -20));  // partly off the screen
   EXPECT_TRUE(Checked("RadioGroup1Dec"));
   EXPECT_FALSE(Button("ButtonA")->isEnabled());
   EXPECT_FALSE(Button("ButtonF")->isEnabled());
   calc_->move(40, 30);
-  EXPECT_EQ(Close(), (WindowSettings{40, 30, 0}));
+  EXPECT_EQ(Close(), (WindowSettings{.left = 40, .top = 30, .mode = 0}));
 }
 
 TEST_F(SettingsWindowTest, TheDesignStateByDefault) {
@@ -78,7 +78,7 @@ TEST_F(SettingsWindowTest, TheDesignStateByDefault) {
   EXPECT_EQ(calc_->pos(), QPoint(205, 110));
   EXPECT_TRUE(Checked("RadioGroup1Hex"));
   EXPECT_TRUE(Button("ButtonA")->isEnabled());
-  EXPECT_EQ(Close(), (WindowSettings{205, 110, 1}));
+  EXPECT_EQ(Close(), (WindowSettings{.left = 205, .top = 110, .mode = 1}));
 }
 
 TEST_F(SettingsWindowTest, AFailedSaveEndsInTheErrorBox) {
@@ -120,7 +120,7 @@ TEST_F(SettingsWindowTest, PositionsOffEveryScreenComeBackIntoView) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
-    Open(WindowSettings{c.left, c.top, 1});
+    Open(WindowSettings{.left = c.left, .top = c.top, .mode = 1});
     EXPECT_EQ(calc_->pos(), c.expected);
     // The place it came back to is the one kept.
     const WindowSettings kept = Close();
@@ -129,7 +129,7 @@ TEST_F(SettingsWindowTest, PositionsOffEveryScreenComeBackIntoView) {
 }
 
 TEST_F(SettingsWindowTest, ModeAboveOneIsHex) {
-  Open(WindowSettings{205, 110, 7});
+  Open(WindowSettings{.left = 205, .top = 110, .mode = 7});
   EXPECT_TRUE(Checked("RadioGroup1Hex"));
   EXPECT_EQ(Close().mode, 1);
 }
@@ -137,7 +137,7 @@ TEST_F(SettingsWindowTest, ModeAboveOneIsHex) {
 TEST_F(SettingsWindowTest, ModeBelowZeroSelectsNothing) {
   for (const int stored : {-5, -1}) {
     SCOPED_TRACE(stored);
-    Open(WindowSettings{205, 110, stored});
+    Open(WindowSettings{.left = 205, .top = 110, .mode = stored});
     EXPECT_FALSE(Checked("RadioGroup1Hex"));
     EXPECT_FALSE(Checked("RadioGroup1Dec"));
     EXPECT_EQ(calc_->ModeIndex(), -1);
@@ -159,7 +159,7 @@ TEST_F(SettingsWindowTest, ModeBelowZeroSelectsNothing) {
 }
 
 TEST_F(SettingsWindowTest, NoModeThenDecConvertsFromHex) {
-  Open(WindowSettings{205, 110, -1});
+  Open(WindowSettings{.left = 205, .top = 110, .mode = -1});
   Click("ButtonF");
   Click("ButtonF");
   ClickRadio("RadioGroup1Dec");
@@ -168,7 +168,7 @@ TEST_F(SettingsWindowTest, NoModeThenDecConvertsFromHex) {
 }
 
 TEST_F(SettingsWindowTest, NoModeThenHexReportsTheFirstUnreadableRegister) {
-  Open(WindowSettings{205, 110, -1});
+  Open(WindowSettings{.left = 205, .top = 110, .mode = -1});
   Click("ButtonA");
   Click("ButtonEnt");
   Click("Button1");  // X = 1 reads in decimal, Y = A does not

@@ -1276,7 +1276,7 @@ TEST_F(CalcWindowTest, ExitMenuEndsTheLoopAndDestructionSaves) {
   MoveFrameTo(*calc_, QPoint(40, 30));
   calc_.reset();
   ASSERT_EQ(saved_.size(), 1u);
-  EXPECT_EQ(saved_[0], (WindowSettings{40, 30, 1}));
+  EXPECT_EQ(saved_[0], (WindowSettings{.left = 40, .top = 30, .mode = 1}));
 }
 
 }  // namespace
