@@ -36,6 +36,10 @@ start_refused_and_close() {
   EXIT_CODE=$?
 }
 
+# A sanitizer build keeps freed memory back, and starts its runtime first.
+sanitized=no
+ldd "$APP/tallyvane" | grep -qE 'lib(a|ub|t)san' && sanitized=yes
+
 # Pastes the clipboard cannot give within bounds: a text over 64 MiB is
 # refused without being taken in, and an owner that never answers makes the
 # paste give up, not the window hang; an incremental transfer within the
@@ -64,8 +68,12 @@ before=$(rss)
 offer $((64 * 1024 * 1024 + 1))
 xdotool key ctrl+v
 check "a paste over 64 MiB is refused: X as it was" x_is 0
-check "a paste over 64 MiB: memory not grown by the transfer" \
-  test $(($(rss) - before)) -lt 16384
+if [ "$sanitized" = yes ]; then
+  echo "skipped: the memory a refused paste leaves (sanitizer build)"
+else
+  check "a paste over 64 MiB: memory not grown by the transfer" \
+    test $(($(rss) - before)) -lt 16384
+fi
 offer $((2 * 1024 * 1024))
 xdotool key ctrl+v
 check "a 2 MiB paste, sent in chunks, comes whole" x_is "$(digits $((2 * 1024 * 1024)))"
@@ -105,8 +113,6 @@ rm -rf "$INI"
 # Blank lines make the most lines of that size; a sanitizer build, many
 # times slower a line, gets the same size in lines of 1 KiB of comment, in
 # a section of their own.
-sanitized=no
-ldd "$APP/tallyvane" | grep -qE 'lib(a|ub|t)san' && sanitized=yes
 {
   printf '[Form]\nTop=300\nLeft=400\n'
   if [ "$sanitized" = yes ]; then

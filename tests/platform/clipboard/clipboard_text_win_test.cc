@@ -1,8 +1,7 @@
 // The clipboard on Windows: a text another program put there is refused
 // over the limit by the size the system tells, and read whole within it.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstring>
 #include <string>
