@@ -19,6 +19,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -1054,6 +1056,44 @@ TEST_F(CalcWindowTest, ADarkPaletteReachesTheDisplays) {
             QColor(0xF0, 0xF0, 0xF0));
   QApplication::setPalette(before);
   EXPECT_EQ(shown(), QColor(Qt::white));
+}
+
+// A greyed letter button's caption stays readable, at least 3:1 against
+// its face, measured on the button as drawn: with the style's palette and
+// with a high-contrast one whose greyed text is all but the face's colour.
+TEST_F(CalcWindowTest, GreyedLettersStayReadable) {
+  const auto contrast = [this] {
+    const QImage shot = Button("ButtonD")->grab().toImage();
+    const QColor face = shot.pixelColor(shot.width() / 2, 3);
+    // The caption's pixel farthest from the face.
+    double most = 1;
+    const auto luminance = [](const QColor& c) {
+      const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+             0.0722 * channel(c.blueF());
+    };
+    const double lf = luminance(face);
+    for (int y = shot.height() / 4; y < shot.height() * 3 / 4; ++y) {
+      for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x) {
+        const double l = luminance(shot.pixelColor(x, y));
+        most =
+            std::max(most, (std::max(l, lf) + 0.05) / (std::min(l, lf) + 0.05));
+      }
+    }
+    return most;
+  };
+  SelectDec();
+  ASSERT_FALSE(Button("ButtonD")->isEnabled());
+  EXPECT_GE(contrast(), 3.0);
+  const QPalette before = QApplication::palette();
+  QPalette high(Qt::white, Qt::black);  // white text on black
+  high.setColor(QPalette::Disabled, QPalette::ButtonText,
+                QColor(0x10, 0x10, 0x10));
+  QApplication::setPalette(high);
+  EXPECT_GE(contrast(), 3.0);
+  QApplication::setPalette(before);
 }
 
 // The shift, rotation and count keys act in either case, in Hex too.
