@@ -10,7 +10,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
-#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -148,12 +147,14 @@ bool RegisterDisplay::eventFilter(QObject* watched, QEvent* event) {
   return QPlainTextEdit::eventFilter(watched, event);
 }
 
-// Black on white, as the calculator was designed, while the palette is the
-// style's own; a palette the user chose (dark, high contrast) gives its
-// text colours instead, as to every other text field.
+// Black on white, as the calculator was designed, while the palette is a
+// light one (the style's own, a light theme); a dark or high-contrast
+// palette the user chose gives its text colours instead, as to every other
+// text field.
 void RegisterDisplay::TakeColours() {
   const QPalette chosen = QApplication::palette();
-  const bool own = chosen == QApplication::style()->standardPalette();
+  const bool own = chosen.color(QPalette::Base).lightnessF() >= 0.5 &&
+                   chosen.color(QPalette::Text).lightnessF() < 0.5;
   // Only these roles are the display's own: the others follow the
   // application's palette, whose change then reaches the display.
   QPalette p;

@@ -49,8 +49,10 @@ class CalcWindowTest : public testing::Test {
     calc_->show();
     calc_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(calc_.get()));
-    // The start is said a moment after the window is active: then, so that
-    // it is not among what a test hears.
+  }
+  // The start is said a moment after the window is active: waited for by
+  // a test that listens, so that it is not among what that test hears.
+  void WaitForTheStart() {
     auto* notification = calc_->findChild<Announcer*>();
     ASSERT_NE(notification, nullptr);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -573,6 +575,7 @@ TEST(CalcWindowStartTest, TheStartSaysTheModeAndX) {
 }
 
 TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
+  WaitForTheStart();
   Notifications heard(calc_.get());
   const auto after = [&](const std::function<void()>& keys) {
     heard.said.clear();
@@ -1038,8 +1041,8 @@ TEST_F(CalcWindowTest, TheFocusShowsFromTheStart) {
   EXPECT_EQ(corner(), frame);
 }
 
-// The displays are black on white with the style's own palette, and take
-// the text colours of a palette the user chose, a dark one here.
+// The displays are black on white with a light palette, and take the text
+// colours of a dark one the user chose.
 TEST_F(CalcWindowTest, ADarkPaletteReachesTheDisplays) {
   const auto shown = [this] {
     const QImage x = Display("X")->viewport()->grab().toImage();
