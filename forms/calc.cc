@@ -21,6 +21,7 @@
 #include "platform/controls/announcer.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/register_display.h"
+#include "platform/keys/command_keys.h"
 #include "platform/keys/menu_keys.h"
 #include "platform/keys/window_keys.h"
 #include "platform/window/error_box.h"
@@ -68,6 +69,16 @@ static_assert(CopyFormsFollowTheEnum(), "one item a form, in its order");
 
 }  // namespace
 
+struct TRPNCalc::CommandRow {
+  Command command;
+  const char* text;  // UTF-8: its menu item's text, "" for none
+  std::array<QKeyCombination, 2> keys;  // the first is the one a menu shows
+  QKeySequence::StandardKey standard;   // the system's own keys beside them
+  void (TRPNCalc::*run)();
+  bool (TRPNCalc::*enabled)() const;  // nullptr: always
+  bool step;  // a step that undo takes back (undo and redo are none)
+};
+
 TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
                    QWidget* parent)
     : QMainWindow(parent),
@@ -98,26 +109,23 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
   // the controls in the tab order of the layout (the keypad, the mode
   // selector, then the displays, which arrow keys reach but Tab does not).
   // One action a command: its keys, and the text its menu item shows.
-  const std::array<const char*, kCommandCount> command_texts = {
-      "コピー(&C)", "貼り付け(&P)",   "", "元に戻す(&U)", "やり直す(&R)", "",
-      "",           "符号を反転(&N)", ""};
-  for (std::size_t i = 0; i < kCommandCount; ++i) {
-    const auto command = static_cast<Command>(i);
+  for (const CommandRow& row : CommandRows()) {
+    const QList<QKeySequence> keys = KeysOf(row.keys, row.standard);
     // The key after a tab, as the toolkit's own menu items carry theirs: a
     // screen reader says it with the item's name.
-    QString text = QString::fromUtf8(command_texts[i]);
+    QString text = QString::fromUtf8(row.text);
     if (!text.isEmpty()) {
-      text += QLatin1Char('\t') +
-              KeysOf(command).value(0).toString(QKeySequence::NativeText);
+      text +=
+          QLatin1Char('\t') + keys.value(0).toString(QKeySequence::NativeText);
     }
     auto* action = new QAction(text, this);
-    action->setShortcuts(KeysOf(command));
+    action->setShortcuts(keys);
     // The window's key filter runs the keys, in its order; a menu item's
     // key works while its menu is open.
     action->setShortcutContext(Qt::WidgetShortcut);
     connect(action, &QAction::triggered, this,
-            [this, command] { RunCommand(command); });
-    commands_[i] = action;
+            [this, &row] { RunCommand(row); });
+    commands_.append(action);
   }
   window_keys_ = new WindowKeys(
       this, DialogKeys::TabOrderFrom(ui_->ButtonEnt),
@@ -129,21 +137,12 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
             return consumed;
           },
           [this](QAction* action) {
-            // Paste and change sign are greyed during
-            // Overflow: their keys still say the lock.
-            const auto found =
-                std::find(commands_.begin(), commands_.end(), action);
-            const auto command =
-                static_cast<Command>(found - commands_.begin());
-            if (core_.OverflowFlag() && (command == Command::kPaste ||
-                                         command == Command::kChangeSign)) {
-              RunStep([&] {
-                if (command == Command::kPaste) {
-                  core_.Paste({});
-                } else {
-                  core_.ChangeSign();
-                }
-              });
+            // A command greyed by Overflow (paste, change sign) still runs
+            // by its key, for the core to tell the lock.
+            const CommandRow& row = CommandRows()[static_cast<std::size_t>(
+                commands_.indexOf(action))];
+            if (row.enabled == &TRPNCalc::NotLocked && !NotLocked()) {
+              RunCommand(row);
             }
           }});
   KeepOpenWhileAltHeld(*ui_->File1);
@@ -291,69 +290,138 @@ bool TRPNCalc::FormKeyPress(QChar ch) {
   return false;
 }
 
-void TRPNCalc::DoCommand(Command command) {
-  switch (command) {
-    case Command::kCopy: {
-      // A selection in a focused display, as a read-only text box copies
-      // it; otherwise X as it shows.
-      const auto* display = qobject_cast<RegisterDisplay*>(focusWidget());
-      const QString selected = display ? display->SelectedText() : QString();
-      QGuiApplication::clipboard()->setText(
-          selected.isEmpty() ? Display(Register::kX)->Text() : selected);
-      break;
-    }
-    case Command::kPaste: {
-      // The text is read with a bound (never more than a number can use,
-      // never a long wait on a silent owner), and handed on without a copy.
-      ClipboardText read = ReadClipboardText();
-      const bool refused = read.result != ClipboardText::Result::kText
-                               ? (core_.RefusePaste(), true)
-                               : core_.Paste(std::move(read.utf8)) ==
-                                     CalcCore::PasteResult::kRefused;
-      if (refused) QApplication::beep();
-      break;
-    }
-    case Command::kBackspace:
-      core_.Backspace();
-      break;
-    case Command::kUndo:
-      core_.Undo();
-      break;
-    case Command::kRedo:
-      core_.Redo();
-      break;
-    case Command::kHexMode:
-    case Command::kDecMode:
-      // As a click on that item of the mode selector.
-      ui_->RadioGroup1->SetItemIndex(command == Command::kHexMode ? 1 : 0);
-      break;
-    case Command::kChangeSign:
-      core_.ChangeSign();
-      break;
-    case Command::kMenuBar:
-      // The menu bar with its first menu open, as F10 opens it elsewhere.
-      menuBar()->setActiveAction(menuBar()->actions().value(0));
-      break;
-  }
+std::span<const TRPNCalc::CommandRow> TRPNCalc::CommandRows() {
+  using K = QKeySequence;
+  static constexpr std::array<CommandRow,
+                              static_cast<std::size_t>(Command::kCount)>
+      kRows = {{
+          {Command::kCopy,
+           "コピー(&C)",
+           {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert},
+           K::Copy,
+           &TRPNCalc::CopyCommand,
+           nullptr,
+           true},
+          {Command::kPaste,
+           "貼り付け(&P)",
+           {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert},
+           K::Paste,
+           &TRPNCalc::PasteCommand,
+           &TRPNCalc::NotLocked,
+           true},
+          {Command::kBackspace,
+           "",
+           {Qt::Key_Backspace, {}},
+           K::UnknownKey,
+           &TRPNCalc::BackspaceCommand,
+           nullptr,
+           true},
+          {Command::kUndo,
+           "元に戻す(&U)",
+           {Qt::CTRL | Qt::Key_Z, {}},
+           K::UnknownKey,
+           &TRPNCalc::UndoCommand,
+           &TRPNCalc::CanUndo,
+           false},
+          {Command::kRedo,
+           "やり直す(&R)",
+           {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+           K::UnknownKey,
+           &TRPNCalc::RedoCommand,
+           &TRPNCalc::CanRedo,
+           false},
+          {Command::kHexMode,
+           "",
+           {Qt::Key_F5, {}},
+           K::UnknownKey,
+           &TRPNCalc::HexModeCommand,
+           nullptr,
+           true},
+          {Command::kDecMode,
+           "",
+           {Qt::Key_F6, {}},
+           K::UnknownKey,
+           &TRPNCalc::DecModeCommand,
+           nullptr,
+           true},
+          {Command::kChangeSign,
+           "符号を反転(&N)",
+           {Qt::Key_F9, {}},
+           K::UnknownKey,
+           &TRPNCalc::ChangeSignCommand,
+           &TRPNCalc::NotLocked,
+           true},
+          {Command::kMenuBar,
+           "",
+           {Qt::Key_F10, {}},
+           K::UnknownKey,
+           &TRPNCalc::MenuBarCommand,
+           nullptr,
+           true},
+      }};
+  static_assert(
+      [] {
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+          if (static_cast<std::size_t>(kRows[i].command) != i) return false;
+        }
+        return true;
+      }(),
+      "one row a command, in the order of Command");
+  return kRows;
 }
 
-void TRPNCalc::RunCommand(Command command) {
-  if (command == Command::kUndo || command == Command::kRedo) {
-    // Undo itself is no step to take back.
-    RunHandler([&] { DoCommand(command); });
-    UpdateCommands();
-    SpeakResult();
-  } else {
-    RunStep([&] { DoCommand(command); });
+void TRPNCalc::CopyCommand() {
+  // A selection in a focused display, as a read-only text box copies it;
+  // otherwise X as it shows.
+  const auto* display = qobject_cast<RegisterDisplay*>(focusWidget());
+  const QString selected = display ? display->SelectedText() : QString();
+  QGuiApplication::clipboard()->setText(
+      selected.isEmpty() ? Display(Register::kX)->Text() : selected);
+}
+
+void TRPNCalc::PasteCommand() {
+  // Locked by Overflow: refused before anything is read.
+  if (core_.OverflowFlag()) {
+    core_.RefusePaste();
+    return;
   }
+  // The text is read with a bound (never more than a number can use, never
+  // a long wait on a silent owner), and handed on without a copy.
+  ClipboardText read = ReadClipboardText();
+  const CalcCore::PasteResult pasted =
+      read.result == ClipboardText::Result::kText
+          ? core_.Paste(std::move(read.utf8))
+          : core_.RefusePaste();
+  if (pasted == CalcCore::PasteResult::kRefused) QApplication::beep();
+}
+
+void TRPNCalc::BackspaceCommand() { core_.Backspace(); }
+void TRPNCalc::UndoCommand() { core_.Undo(); }
+void TRPNCalc::RedoCommand() { core_.Redo(); }
+// As a click on that item of the mode selector.
+void TRPNCalc::HexModeCommand() { ui_->RadioGroup1->SetItemIndex(1); }
+void TRPNCalc::DecModeCommand() { ui_->RadioGroup1->SetItemIndex(0); }
+void TRPNCalc::ChangeSignCommand() { core_.ChangeSign(); }
+void TRPNCalc::MenuBarCommand() {
+  // The menu bar with its first menu open, as F10 opens it elsewhere.
+  menuBar()->setActiveAction(menuBar()->actions().value(0));
+}
+
+void TRPNCalc::RunCommand(const CommandRow& row) {
+  if (row.step) {
+    RunStep([&] { (this->*row.run)(); });
+    return;
+  }
+  RunHandler([&] { (this->*row.run)(); });
+  UpdateCommands();
+  SpeakResult();
 }
 
 void TRPNCalc::UpdateCommands() {
-  const bool locked = core_.OverflowFlag();
-  CommandAction(Command::kUndo)->setEnabled(core_.CanUndo());
-  CommandAction(Command::kRedo)->setEnabled(core_.CanRedo());
-  CommandAction(Command::kPaste)->setEnabled(!locked);
-  CommandAction(Command::kChangeSign)->setEnabled(!locked);
+  for (const CommandRow& row : CommandRows()) {
+    if (row.enabled)
+      CommandAction(row.command)->setEnabled((this->*row.enabled)());
+  }
 }
 
 void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {

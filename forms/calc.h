@@ -14,13 +14,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "core/calc_core.h"
 #include "core/calc_view.h"
 #include "forms/register_description.h"
 #include "forms/window_settings.h"
-#include "platform/keys/command_keys.h"
 
 class QAction;
 class QMenu;
@@ -31,6 +31,21 @@ class RPNCalc;
 }
 
 namespace tallyvane {
+
+// The window's commands that have keys of their own, one row each in the
+// window's command table (calc.cc).
+enum class Command {
+  kCopy,
+  kPaste,
+  kBackspace,
+  kUndo,
+  kRedo,
+  kHexMode,
+  kDecMode,
+  kChangeSign,
+  kMenuBar,
+  kCount
+};
 
 class Announcer;
 class RegisterDisplay;
@@ -81,16 +96,29 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void FormDestroy();
   // Sees each typed character before the focused control; true consumes it.
   bool FormKeyPress(QChar ch);
-  // Copy, paste, Backspace, undo and redo, the modes, change sign and the
-  // menu bar: by their keys wherever the focus is, and from the register
-  // displays' menus.
-  void DoCommand(Command command);
+  // The commands: by their keys wherever the focus is, and from the
+  // register displays' menus. One row each: what it is, its menu text, its
+  // keys, what it does, when it has something to do.
+  struct CommandRow;
+  static std::span<const CommandRow> CommandRows();
+  void CopyCommand();
+  void PasteCommand();
+  void BackspaceCommand();
+  void UndoCommand();
+  void RedoCommand();
+  void HexModeCommand();
+  void DecModeCommand();
+  void ChangeSignCommand();
+  void MenuBarCommand();
+  bool CanUndo() const { return core_.CanUndo(); }
+  bool CanRedo() const { return core_.CanRedo(); }
+  bool NotLocked() const { return !core_.OverflowFlag(); }
   // A command's action: the command as one step (undo and redo are none).
-  void RunCommand(Command command);
+  void RunCommand(const CommandRow& row);
   // Each command's action enabled where the command has something to do.
   void UpdateCommands();
   QAction* CommandAction(Command command) const {
-    return commands_[static_cast<std::size_t>(command)];
+    return commands_[static_cast<qsizetype>(command)];
   }
   // The window's commands in the context menu of the display of `reg`.
   void AddRegisterCommands(Register reg, QMenu& menu);
@@ -146,7 +174,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
   SaveSettings save_;
   std::array<QPushButton*, kLetterCount> letters_{};
   std::array<RegisterDisplay*, 4> displays_{};
-  CommandActions commands_{};
+  QList<QAction*> commands_;  // in the order of Command
   TAboutBox* about_box_ = nullptr;
   Announcer* announcer_ = nullptr;
   Heard heard_;

@@ -1,37 +1,23 @@
-// The window's commands that have keys of their own (KeysOf tells which).
-// Each command is one action that carries its keys and serves a menu item
-// too; the window's key filter (WindowKeys) runs them before the focused
-// control sees the key, wherever the focus is.
+// The keys of a window's commands. Each command is one action that carries
+// its keys and serves a menu item too; the window's key filter (WindowKeys)
+// runs them before the focused control sees the key, wherever the focus is.
+// Which commands there are and which keys they have is the window's.
 #ifndef TALLYVANE_PLATFORM_KEYS_COMMAND_KEYS_H_
 #define TALLYVANE_PLATFORM_KEYS_COMMAND_KEYS_H_
 
+#include <QKeyCombination>
 #include <QKeySequence>
 #include <QList>
-#include <array>
+#include <span>
 
-class QAction;
 class QKeyEvent;
 
 namespace tallyvane {
 
-enum class Command {
-  kCopy,
-  kPaste,
-  kBackspace,
-  kUndo,
-  kRedo,
-  kHexMode,
-  kDecMode,
-  kChangeSign,
-  kMenuBar,
-};
-inline constexpr std::size_t kCommandCount = 9;
-
-// One action a command, in the order of Command.
-using CommandActions = std::array<QAction*, kCommandCount>;
-
-// The keys of `command`, the one a menu shows first.
-QList<QKeySequence> KeysOf(Command command);
+// `own` (the first is the one a menu shows; Qt::Key_unknown for none),
+// then the system's own keys for `standard` that they do not hold.
+QList<QKeySequence> KeysOf(std::span<const QKeyCombination> own,
+                           QKeySequence::StandardKey standard);
 
 // Whether `key` is one of `keys` (the keypad's and the keyboard group's
 // modifiers aside).

@@ -14,6 +14,7 @@
 #ifndef TALLYVANE_PLATFORM_KEYS_WINDOW_KEYS_H_
 #define TALLYVANE_PLATFORM_KEYS_WINDOW_KEYS_H_
 
+#include <QList>
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/keys/dialog_keys.h"
 #include "platform/keys/key_preview.h"
 
+class QAction;
 class QWidget;
 
 namespace tallyvane {
@@ -29,7 +31,7 @@ namespace tallyvane {
 class WindowKeys : public QObject {
  public:
   struct Handlers {
-    CommandActions commands;           // each with its keys as shortcuts
+    QList<QAction*> commands;          // each with its keys as shortcuts
     std::function<bool(QChar)> typed;  // true: consumed
     // The key of a command that is disabled, as it has nothing to do: the
     // window may still tell why (optional).
