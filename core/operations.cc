@@ -103,36 +103,35 @@ bool BitCount(std::int32_t x, std::int32_t /*unused*/, std::int32_t& r) {
 }
 
 constexpr std::array kRows{
-    OperationRow{Operation::kPlus, '+', "加算", true, false,
-                 ZeroDivisor::kComputes, Plus},
-    OperationRow{Operation::kMinus, '-', "減算", true, false,
-                 ZeroDivisor::kComputes, Minus},
-    OperationRow{Operation::kMultiply, '*', "乗算", true, false,
-                 ZeroDivisor::kComputes, Multiply},
-    OperationRow{Operation::kDivide, '/', "除算", true, false,
+    OperationRow{Operation::kPlus, '+', true, false, ZeroDivisor::kComputes,
+                 Plus},
+    OperationRow{Operation::kMinus, '-', true, false, ZeroDivisor::kComputes,
+                 Minus},
+    OperationRow{Operation::kMultiply, '*', true, false, ZeroDivisor::kComputes,
+                 Multiply},
+    OperationRow{Operation::kDivide, '/', true, false,
                  ZeroDivisor::kReportedFirst, Divide},
-    OperationRow{Operation::kAnd, '&', "論理積 AND", false, false,
-                 ZeroDivisor::kComputes, And},
-    OperationRow{Operation::kOr, '|', "論理和 OR", false, false,
-                 ZeroDivisor::kComputes, Or},
-    OperationRow{Operation::kXor, '^', "排他的論理和 XOR", false, false,
-                 ZeroDivisor::kComputes, Xor},
-    OperationRow{Operation::kNot, '~', "否定 NOT", false, true,
-                 ZeroDivisor::kComputes, Not},
-    OperationRow{Operation::kShiftLeft, '<', "左シフト", false, false,
+    OperationRow{Operation::kAnd, '&', false, false, ZeroDivisor::kComputes,
+                 And},
+    OperationRow{Operation::kOr, '|', false, false, ZeroDivisor::kComputes, Or},
+    OperationRow{Operation::kXor, '^', false, false, ZeroDivisor::kComputes,
+                 Xor},
+    OperationRow{Operation::kNot, '~', false, true, ZeroDivisor::kComputes,
+                 Not},
+    OperationRow{Operation::kShiftLeft, '<', false, false,
                  ZeroDivisor::kComputes, ShiftLeft},
-    OperationRow{Operation::kShiftRight, '>', "右シフト", false, false,
+    OperationRow{Operation::kShiftRight, '>', false, false,
                  ZeroDivisor::kComputes, ShiftRight},
-    OperationRow{Operation::kRemainder, '%', "剰余", false, false,
+    OperationRow{Operation::kRemainder, '%', false, false,
                  ZeroDivisor::kNothing, Remainder},
-    OperationRow{Operation::kShiftRightLogical, 'u', "論理右シフト", false,
-                 false, ZeroDivisor::kComputes, ShiftRightLogical},
-    OperationRow{Operation::kRotateLeft, 'l', "左ローテート", false, false,
+    OperationRow{Operation::kShiftRightLogical, 'u', false, false,
+                 ZeroDivisor::kComputes, ShiftRightLogical},
+    OperationRow{Operation::kRotateLeft, 'l', false, false,
                  ZeroDivisor::kComputes, RotateLeft},
-    OperationRow{Operation::kRotateRight, 'r', "右ローテート", false, false,
+    OperationRow{Operation::kRotateRight, 'r', false, false,
                  ZeroDivisor::kComputes, RotateRight},
-    OperationRow{Operation::kBitCount, '#', "ビット数", false, true,
-                 ZeroDivisor::kComputes, BitCount},
+    OperationRow{Operation::kBitCount, '#', false, true, ZeroDivisor::kComputes,
+                 BitCount},
 };
 
 constexpr bool RowsFollowTheEnum() {
@@ -142,6 +141,8 @@ constexpr bool RowsFollowTheEnum() {
   return true;
 }
 static_assert(RowsFollowTheEnum(), "RowOf indexes the rows by the enum");
+static_assert(kRows.size() == static_cast<std::size_t>(Operation::kCount),
+              "one row an operation");
 
 // A key means one operation, in Dec and in Hex alike: none is a digit, and
 // a letter is small (RowOfKey folds the case).

@@ -1,8 +1,9 @@
-// The calculator's operations, one row each: the key that runs it, the text
-// of its menu item and its computation on 32-bit values.
+// The calculator's operations, one row each: the key that runs it, where
+// it sits, and its computation on 32-bit values.
 //
 // The key filter, the register displays' menu and the core all read the same
-// row, so a new operation is a new row here and nothing else. Every
+// row, so a new operation is a new row here and its words in the window's
+// (forms/operation_words.h), and nothing else. Every
 // computation is defined for every pair of values: wrap-around is done on
 // unsigned values, and shift counts and the one faulting quotient are
 // checked, never trapped.
@@ -11,7 +12,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 namespace tallyvane {
 
@@ -31,6 +31,7 @@ enum class Operation {
   kRotateLeft,
   kRotateRight,
   kBitCount,
+  kCount  // how many there are
 };
 
 // What an X that reads as zero does to a two-operand operation.
@@ -49,10 +50,9 @@ using Computation = bool (*)(std::int32_t y, std::int32_t x,
 
 struct OperationRow {
   Operation operation;
-  char key;  // the typed character that runs it (a letter in either case)
-  std::string_view name;  // UTF-8: what the menu and a screen reader call it
-  bool on_keypad;         // a button of its own, not in the bit menu
-  bool x_only;            // takes X alone, not Y and X
+  char key;        // the typed character that runs it (a letter in either case)
+  bool on_keypad;  // a button of its own, not in the bit menu
+  bool x_only;     // takes X alone, not Y and X
   ZeroDivisor zero_divisor;
   Computation compute;
 };

@@ -17,6 +17,7 @@
 
 #include "core/code_number.h"
 #include "forms/about.h"
+#include "forms/operation_words.h"
 #include "platform/clipboard/clipboard_text.h"
 #include "platform/controls/announcer.h"
 #include "platform/controls/fonts.h"
@@ -201,7 +202,7 @@ void TRPNCalc::DescribeButtons() {
   for (const auto& [button, operation] : operations) {
     const OperationRow& row = RowOf(operation);
     button->setAccessibleDescription(
-        with_key(ToQString(row.name), QString(QLatin1Char(row.key))));
+        with_key(ToQString(WordsOf(operation)), QString(QLatin1Char(row.key))));
   }
   ui_->ButtonEnt->setAccessibleDescription(
       QStringLiteral("入力: X を確定し、Y へ押し上げる"));
@@ -478,7 +479,8 @@ void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
     // A lone "&" in a menu text marks an access key: "&&" shows one.
     const QString key =
         row.key == '&' ? QStringLiteral("&&") : QString(QLatin1Char(row.key));
-    QAction* item = bits->addAction(ToQString(row.name) + '\t' + key);
+    QAction* item =
+        bits->addAction(ToQString(WordsOf(row.operation)) + '\t' + key);
     item->setEnabled(!locked);
     const Operation operation = row.operation;
     connect(item, &QAction::triggered, this,

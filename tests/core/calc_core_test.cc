@@ -1205,7 +1205,6 @@ TEST(OperationsTest, KeysLeadToTheirRows) {
       EXPECT_EQ(RowOfKey(static_cast<char32_t>(row.key - 'a' + 'A')), &row);
     }
     EXPECT_EQ(&RowOf(row.operation), &row) << row.key;
-    EXPECT_FALSE(row.name.empty()) << row.key;
     EXPECT_EQ(row.on_keypad,
               std::string_view("+-*/").find(row.key) != std::string_view::npos)
         << row.key;

@@ -1,0 +1,52 @@
+#include "forms/operation_words.h"
+
+#include <array>
+#include <cstddef>
+
+namespace tallyvane {
+
+namespace {
+
+struct Words {
+  Operation operation;
+  std::string_view words;
+};
+
+constexpr std::array<Words, static_cast<std::size_t>(Operation::kCount)>
+    kWords = {{
+        {Operation::kPlus, "加算"},
+        {Operation::kMinus, "減算"},
+        {Operation::kMultiply, "乗算"},
+        {Operation::kDivide, "除算"},
+        {Operation::kAnd, "論理積 AND"},
+        {Operation::kOr, "論理和 OR"},
+        {Operation::kXor, "排他的論理和 XOR"},
+        {Operation::kNot, "否定 NOT"},
+        {Operation::kShiftLeft, "左シフト"},
+        {Operation::kShiftRight, "右シフト"},
+        {Operation::kRemainder, "剰余"},
+        {Operation::kShiftRightLogical, "論理右シフト"},
+        {Operation::kRotateLeft, "左ローテート"},
+        {Operation::kRotateRight, "右ローテート"},
+        {Operation::kBitCount, "ビット数"},
+    }};
+
+constexpr bool WordsFollowTheOperations() {
+  for (std::size_t i = 0; i < kWords.size(); ++i) {
+    if (static_cast<std::size_t>(kWords[i].operation) != i ||
+        kWords[i].words.empty()) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(WordsFollowTheOperations(),
+              "the words of every operation, in the order of the enum");
+
+}  // namespace
+
+std::string_view WordsOf(Operation operation) {
+  return kWords[static_cast<std::size_t>(operation)].words;
+}
+
+}  // namespace tallyvane
