@@ -131,7 +131,7 @@ void CalcCore::Operate(Operation operation) {
   if (Locked()) return;
   const OperationRow& row = RowOf(operation);
   if (row.x_only) {
-    ResultOfX(row.compute);
+    ReplaceXByResult(row.compute);
     return;
   }
   const Base base = BaseOfIndex(view_.ModeIndex());
@@ -139,7 +139,7 @@ void CalcCore::Operate(Operation operation) {
   std::int32_t b = 0;
   std::int32_t r = 0;
   switch (row.zero_divisor) {
-    case ZeroDivisor::kComputes:
+    case ZeroDivisor::kNotChecked:
       break;
     case ZeroDivisor::kReportedFirst:
       // Read on its own and unguarded: a divisor that does not read leaves
@@ -167,7 +167,7 @@ void CalcCore::Operate(Operation operation) {
   input_ = false;
 }
 
-void CalcCore::ResultOfX(Computation compute) {
+void CalcCore::ReplaceXByResult(Computation compute) {
   input_ = false;
   const Base base = BaseOfIndex(view_.ModeIndex());
   std::int32_t value = 0;
@@ -246,7 +246,7 @@ void CalcCore::ChangeSign() {
     return;
   }
   // Negation modulo 2^32, where -2147483648 is its own negation.
-  ResultOfX([](std::int32_t x, std::int32_t, std::int32_t& negated) {
+  ReplaceXByResult([](std::int32_t x, std::int32_t, std::int32_t& negated) {
     negated = static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(x));
     return true;
   });
@@ -257,15 +257,15 @@ void CalcCore::EndStep() { history_.Record(Capture()); }
 // A change that no EndStep has recorded yet is a step of its own first.
 bool CalcCore::Undo() {
   EndStep();
-  return Return(history_.Undo());
+  return RestoreIfAny(history_.Undo());
 }
 
 bool CalcCore::Redo() {
   EndStep();
-  return Return(history_.Redo());
+  return RestoreIfAny(history_.Redo());
 }
 
-bool CalcCore::Return(const CalcState* state) {
+bool CalcCore::RestoreIfAny(const CalcState* state) {
   if (!state) return false;
   Restore(*state);
   return true;

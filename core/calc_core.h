@@ -144,7 +144,7 @@ class CalcCore {
 
  private:
   // X := compute(X) in the base of the mode, as a finished result.
-  void ResultOfX(Computation compute);
+  void ReplaceXByResult(Computation compute);
   // X becomes its own canonical text; returns false (X unchanged) when X
   // does not read.
   bool NormalizeX(Base base);
@@ -159,7 +159,7 @@ class CalcCore {
   CalcState Capture() const;
   void Restore(const CalcState& state);
   // Undo and redo: the state the history moved to, if any, comes back.
-  bool Return(const CalcState* state);
+  bool RestoreIfAny(const CalcState* state);
   // X := text as the start of a new number, or in place of the one being
   // typed.
   void StartNumber(RegisterText text);

@@ -51,8 +51,9 @@ bool Xor(std::int32_t y, std::int32_t x, std::int32_t& r) {
   r = Value(Bits(y) ^ Bits(x));
   return true;
 }
-bool Not(std::int32_t y, std::int32_t /*x*/, std::int32_t& r) {
-  r = Value(~Bits(y));
+// An operation on X alone receives X first.
+bool Not(std::int32_t x, std::int32_t /*unused*/, std::int32_t& r) {
+  r = Value(~Bits(x));
   return true;
 }
 // A count below 0 has no meaning; 32 and more shift every bit out.
@@ -103,35 +104,36 @@ bool BitCount(std::int32_t x, std::int32_t /*unused*/, std::int32_t& r) {
 }
 
 constexpr std::array kRows{
-    OperationRow{Operation::kPlus, '+', true, false, ZeroDivisor::kComputes,
+    OperationRow{Operation::kPlus, '+', true, false, ZeroDivisor::kNotChecked,
                  Plus},
-    OperationRow{Operation::kMinus, '-', true, false, ZeroDivisor::kComputes,
+    OperationRow{Operation::kMinus, '-', true, false, ZeroDivisor::kNotChecked,
                  Minus},
-    OperationRow{Operation::kMultiply, '*', true, false, ZeroDivisor::kComputes,
-                 Multiply},
+    OperationRow{Operation::kMultiply, '*', true, false,
+                 ZeroDivisor::kNotChecked, Multiply},
     OperationRow{Operation::kDivide, '/', true, false,
                  ZeroDivisor::kReportedFirst, Divide},
-    OperationRow{Operation::kAnd, '&', false, false, ZeroDivisor::kComputes,
+    OperationRow{Operation::kAnd, '&', false, false, ZeroDivisor::kNotChecked,
                  And},
-    OperationRow{Operation::kOr, '|', false, false, ZeroDivisor::kComputes, Or},
-    OperationRow{Operation::kXor, '^', false, false, ZeroDivisor::kComputes,
+    OperationRow{Operation::kOr, '|', false, false, ZeroDivisor::kNotChecked,
+                 Or},
+    OperationRow{Operation::kXor, '^', false, false, ZeroDivisor::kNotChecked,
                  Xor},
-    OperationRow{Operation::kNot, '~', false, true, ZeroDivisor::kComputes,
+    OperationRow{Operation::kNot, '~', false, true, ZeroDivisor::kNotChecked,
                  Not},
     OperationRow{Operation::kShiftLeft, '<', false, false,
-                 ZeroDivisor::kComputes, ShiftLeft},
+                 ZeroDivisor::kNotChecked, ShiftLeft},
     OperationRow{Operation::kShiftRight, '>', false, false,
-                 ZeroDivisor::kComputes, ShiftRight},
+                 ZeroDivisor::kNotChecked, ShiftRight},
     OperationRow{Operation::kRemainder, '%', false, false,
                  ZeroDivisor::kNothing, Remainder},
     OperationRow{Operation::kShiftRightLogical, 'u', false, false,
-                 ZeroDivisor::kComputes, ShiftRightLogical},
+                 ZeroDivisor::kNotChecked, ShiftRightLogical},
     OperationRow{Operation::kRotateLeft, 'l', false, false,
-                 ZeroDivisor::kComputes, RotateLeft},
+                 ZeroDivisor::kNotChecked, RotateLeft},
     OperationRow{Operation::kRotateRight, 'r', false, false,
-                 ZeroDivisor::kComputes, RotateRight},
-    OperationRow{Operation::kBitCount, '#', false, true, ZeroDivisor::kComputes,
-                 BitCount},
+                 ZeroDivisor::kNotChecked, RotateRight},
+    OperationRow{Operation::kBitCount, '#', false, true,
+                 ZeroDivisor::kNotChecked, BitCount},
 };
 
 constexpr bool RowsFollowTheEnum() {

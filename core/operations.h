@@ -36,7 +36,7 @@ enum class Operation {
 
 // What an X that reads as zero does to a two-operand operation.
 enum class ZeroDivisor {
-  kComputes,       // nothing special: the computation takes it
+  kNotChecked,     // nothing special: the computation takes it
   kReportedFirst,  // the operation does nothing; an X that does not read
                    // escapes as a ConvertError, before anything changes
   kNothing,        // the operation does nothing; an X that does not read is
@@ -63,12 +63,6 @@ std::span<const OperationRow> Operations();
 const OperationRow& RowOf(Operation operation);
 // The row whose key is `key`, if any; a letter matches in either case.
 const OperationRow* RowOfKey(char32_t key);
-
-// The computation of `operation`, as its row has it.
-inline bool Compute(Operation operation, std::int32_t y, std::int32_t x,
-                    std::int32_t& result) {
-  return RowOf(operation).compute(y, x, result);
-}
 
 }  // namespace tallyvane
 

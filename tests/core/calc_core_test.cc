@@ -1188,7 +1188,7 @@ TEST(ComputeTest, EdgesOfEveryOperation) {
   };
   for (const ComputeCase& c : cases) {
     std::int32_t r = 42;
-    const bool exists = Compute(c.operation, c.y, c.x, r);
+    const bool exists = RowOf(c.operation).compute(c.y, c.x, r);
     EXPECT_EQ(exists, c.exists)
         << RowOf(c.operation).key << " " << c.y << " " << c.x;
     EXPECT_EQ(r, c.exists ? c.result : 42)
