@@ -23,6 +23,13 @@ TAboutBox::TAboutBox(QWidget* parent)
   ui_->setupUi(this);
   ui_->Version->setText(
       QStringLiteral("Version " TALLYVANE_VERSION " 2002/05/27"));
+  // A screen reader reads a box's labels of three words or more (Orca,
+  // ScriptUtilities.unrelatedLabels): the name and the address are said
+  // with what they are.
+  ui_->ProductName->setAccessibleName(
+      QStringLiteral("製品名: %1 電卓").arg(ui_->ProductName->text()));
+  ui_->Comments->setAccessibleName(
+      QStringLiteral("Web サイト %1").arg(ui_->Comments->text()));
   setFont(FormFont());
   // A dialog border: fixed size, a close box, no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

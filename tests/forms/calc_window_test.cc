@@ -1269,6 +1269,11 @@ TEST_F(CalcWindowTest, AboutBoxContent) {
     texts << about_->findChild<QLabel*>(name)->text();
   }
   EXPECT_EQ(texts[0], "Tallyvane");
+  // What a screen reader reads of them, each a phrase of its own.
+  EXPECT_EQ(about_->findChild<QLabel*>("ProductName")->accessibleName(),
+            QStringLiteral("製品名: Tallyvane 電卓"));
+  EXPECT_EQ(about_->findChild<QLabel*>("Comments")->accessibleName(),
+            QStringLiteral("Web サイト https://tallyvane.example/"));
   EXPECT_EQ(texts[1], "Version " TALLYVANE_VERSION " 2002/05/27");
   EXPECT_FALSE(texts[2].isEmpty());
   EXPECT_FALSE(texts[3].isEmpty());

@@ -153,7 +153,8 @@ timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
 xdotool key --clearmodifiers alt+h
 sleep 0.3
 xdotool key a
-check "the About box is read" says_part "Version 1.0.0.0"
+check "the About box is read, every label" says_part \
+  "製品名: Tallyvane 電卓 Version 1.0.0.0 2002/05/27 (C) The Tallyvane developers Web サイト https://tallyvane.example/"
 keys Escape
 
 cp "$LOG" "$ARTIFACTS/orca.log" 2>/dev/null
