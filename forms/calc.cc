@@ -430,9 +430,21 @@ void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
   const bool locked = core_.OverflowFlag();
   // Undo and Redo first, Paste after Copy, Change sign last, as in the
   // menus of other programs.
+  // Each menu gets items of its own for the commands, as it gets its own
+  // Copy: an item that a closed menu held is, to a screen reader, still
+  // that menu's, and not said again in the next.
+  const auto item_of = [this, &menu](Command command) {
+    QAction* action = CommandAction(command);
+    auto* item = new QAction(action->text(), &menu);
+    item->setShortcuts(action->shortcuts());
+    item->setShortcutContext(Qt::WidgetShortcut);
+    item->setEnabled(action->isEnabled());
+    connect(item, &QAction::triggered, action, &QAction::trigger);
+    return item;
+  };
   QAction* first = menu.actions().value(0);
-  menu.insertAction(first, CommandAction(Command::kUndo));
-  menu.insertAction(first, CommandAction(Command::kRedo));
+  menu.insertAction(first, item_of(Command::kUndo));
+  menu.insertAction(first, item_of(Command::kRedo));
   menu.insertSeparator(first);
   const QList<QAction*> actions = menu.actions();
   qsizetype after_copy = actions.size();
@@ -470,9 +482,9 @@ void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
             [code] { QGuiApplication::clipboard()->setText(code); });
   }
   menu.insertMenu(actions.value(after_copy), forms);
-  menu.insertAction(actions.value(after_copy), CommandAction(Command::kPaste));
+  menu.insertAction(actions.value(after_copy), item_of(Command::kPaste));
   menu.addSeparator();
-  menu.addAction(CommandAction(Command::kChangeSign));
+  menu.addAction(item_of(Command::kChangeSign));
   QMenu* bits = menu.addMenu(QStringLiteral("ビット演算(&B)"));
   for (const OperationRow& row : Operations()) {
     if (row.on_keypad) continue;

@@ -126,6 +126,12 @@ keys shift+F10
 check "Shift+F10's menu is said, with the item's key" says_part \
   "元に戻す(U)	Ctrl+Z"
 keys Escape
+sleep 0.5
+mark
+keys shift+F10
+check "the menu is said again when it opens again" says_part \
+  "元に戻す(U)	Ctrl+Z"
+keys Escape
 
 # The menus stay open with Orca running, and the About box is read.
 menu_open() {  # a window of the program's besides its main one: the menu
