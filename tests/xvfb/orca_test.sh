@@ -163,6 +163,33 @@ check "the About box is read, every label" says_part \
   "製品名: Tallyvane 電卓 Version 1.0.0.0 2002/05/27 (C) The Tallyvane developers Web サイト https://tallyvane.example/"
 keys Escape
 
+# Orca in Japanese: the language of its speech is Orca's, from its own
+# locale (the application's texts carry none that Orca 43 reads), so there
+# every utterance reaches the speech server as ja.
+kill "$ORCA_PID" 2>/dev/null
+wait "$ORCA_PID" 2>/dev/null
+mkdir -p "$WORK/locale"
+if localedef -i ja_JP -f UTF-8 "$WORK/locale/ja_JP.UTF-8" >/dev/null 2>&1; then
+  before=$(wc -l <"$SPOKEN")
+  LOCPATH=$WORK/locale LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8 \
+    PATH=$WORK/orca-bin:$PATH orca --debug-file="$WORK/orca-ja.log" \
+    >"$WORK/orca-ja.out" 2>&1 &
+  ORCA_PID=$!
+  spoke_since() { [ "$(wc -l <"$SPOKEN")" -gt $((before + 2)) ]; }
+  for _ in $(seq 300); do spoke_since && break; sleep 0.1; done
+  timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+  keys 1 2 Return
+  sleep 1
+  tail -n +"$((before + 1))" "$SPOKEN" >"$ARTIFACTS/speech-server-ja.txt"
+  check "Orca in Japanese: the speech server hears it" spoke_since
+  check "Orca in Japanese: every utterance in ja" eval \
+    '! grep -qv "^ja " "$ARTIFACTS/speech-server-ja.txt"'
+  kill "$ORCA_PID" 2>/dev/null
+  wait "$ORCA_PID" 2>/dev/null
+else
+  echo "skipped: Orca in Japanese (no ja_JP locale can be made here)"
+fi
+
 cp "$LOG" "$ARTIFACTS/orca.log" 2>/dev/null
 cp "$SPOKEN" "$ARTIFACTS/speech-server-spoken.txt" 2>/dev/null
 spoken >"$ARTIFACTS/orca-spoken.txt"
