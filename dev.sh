@@ -185,6 +185,8 @@ case "${1:-}" in
     [ "$status" -eq 0 ] || exit "$status"
     windows/real_window_test.sh "dist/Tallyvane-$VERSION-win64.zip" \
       build/windows/artifacts
+    windows/uia_test.sh "dist/Tallyvane-$VERSION-win64.zip" build/windows/bin \
+      build/windows/artifacts
     ;;
   deb)
     ensure_packages "${BUILD_PACKAGES[@]}" "${DEB_PACKAGES[@]}"

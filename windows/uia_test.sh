@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# What the Windows program says to a screen reader, recorded where it
+# arrives: in a wine prefix of this test's own, a stand-in for the system's
+# uiautomationcore.dll (forced native for this test alone) writes each
+# notification the program raises, and a stand-in screen reader asks the
+# window for its root as a reader does. Checks the start, a result in Dec,
+# the mode switch spelled in Hex, and a refusal.
+# Usage: windows/uia_test.sh ZIP BUILD_BIN_FOLDER ARTIFACT_FOLDER
+ZIP=$(readlink -f "${1:?zip}")
+BIN=$(readlink -f "${2:?folder of uia_recorder.dll and uia_client.exe}")
+PROGRAM=$ZIP
+ARTIFACTS=${3:?artifact folder}
+TV_WATCHDOG=${TV_WATCHDOG:-300}  # wine starts slowly, a new prefix more so
+source "$(dirname "$0")/../tests/xvfb/fixture.sh"
+
+export WINEPREFIX=$WORK/prefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="uiautomationcore=n;mscoree=;mshtml="
+export TALLYVANE_UIA_RECORD=$WORK/uia.txt
+WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
+start_x
+"$WINE" wineboot --init >/dev/null 2>&1
+"$(dirname "$WINE")/wineserver" -w 2>/dev/null
+cp "$BIN/uia_recorder.dll" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
+: >"$TALLYVANE_UIA_RECORD"
+
+DIR=$WORK/program
+mkdir -p "$DIR"
+(cd "$DIR" && unzip -q "$ZIP")
+EXE=$(ls "$DIR"/*/tallyvane.exe)
+
+# The reader first, so that it asks as soon as the window is there.
+"$WINE" "$BIN/uia_client.exe" >"$WORK/client.log" 2>&1 &
+CLIENT_PID=$!
+"$WINE" "$EXE" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+WIN=
+for _ in $(seq 240); do
+  WIN=$(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null | head -n1)
+  [ -n "$WIN" ] && break
+  sleep 0.25
+done
+check "the window appears" test -n "$WIN"
+wait "$CLIENT_PID"
+check "the reader asked for the root" equals "$?" 0
+
+recorded() { grep -qxF "notification	$1" "$TALLYVANE_UIA_RECORD"; }
+check "the start says the mode and X" eventually recorded "Hex 0"
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+keys() { for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.3; done; }
+keys F6 7 Return 5 asterisk
+check "a result in Dec" eventually recorded "35"
+keys F5
+check "the mode switch, spelled in Hex" eventually recorded "Hex 2 3"
+keys Return 0 slash
+check "a refusal" eventually recorded "0 では割れません"
+cp "$TALLYVANE_UIA_RECORD" "$ARTIFACTS/uia-record.txt"
+
+kill "$APP_PID" 2>/dev/null
+"$(dirname "$WINE")/wineserver" -k 2>/dev/null
+finish
