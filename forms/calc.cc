@@ -178,15 +178,25 @@ TRPNCalc::~TRPNCalc() {
   RunHandler([this] { FormDestroy(); });
 }
 
+std::array<QPushButton*, 10> TRPNCalc::DigitButtons() const {
+  return {ui_->Button0, ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4,
+          ui_->Button5, ui_->Button6, ui_->Button7, ui_->Button8, ui_->Button9};
+}
+
+std::array<TRPNCalc::KeypadOperation, 4> TRPNCalc::KeypadOperations() const {
+  return {{{ui_->ButtonPlus, Operation::kPlus, &TRPNCalc::ButtonPlusClick},
+           {ui_->ButtonMinus, Operation::kMinus, &TRPNCalc::ButtonMinusClick},
+           {ui_->ButtonMlt, Operation::kMultiply, &TRPNCalc::ButtonMltClick},
+           {ui_->ButtonDiv, Operation::kDivide, &TRPNCalc::ButtonDivClick}}};
+}
+
 void TRPNCalc::DescribeButtons() {
   // What each button does, said after its caption (a screen reader speaks
   // "-" as nothing and "X<>Y" as "X Y"), with its key where it has one.
   const auto with_key = [](const QString& what, const QString& key) {
     return QStringLiteral("%1（キー %2）").arg(what, key);
   };
-  for (QPushButton* b :
-       {ui_->Button0, ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4,
-        ui_->Button5, ui_->Button6, ui_->Button7, ui_->Button8, ui_->Button9}) {
+  for (QPushButton* b : DigitButtons()) {
     b->setAccessibleDescription(
         with_key(QStringLiteral("数字 %1").arg(b->text()), b->text()));
   }
@@ -194,15 +204,10 @@ void TRPNCalc::DescribeButtons() {
     b->setAccessibleDescription(
         with_key(QStringLiteral("16進数字 %1").arg(b->text()), b->text()));
   }
-  const std::pair<QPushButton*, Operation> operations[] = {
-      {ui_->ButtonPlus, Operation::kPlus},
-      {ui_->ButtonMinus, Operation::kMinus},
-      {ui_->ButtonMlt, Operation::kMultiply},
-      {ui_->ButtonDiv, Operation::kDivide}};
-  for (const auto& [button, operation] : operations) {
-    const OperationRow& row = RowOf(operation);
-    button->setAccessibleDescription(
-        with_key(ToQString(WordsOf(operation)), QString(QLatin1Char(row.key))));
+  for (const KeypadOperation& keypad : KeypadOperations()) {
+    keypad.button->setAccessibleDescription(
+        with_key(ToQString(WordsOf(keypad.operation)),
+                 QString(QLatin1Char(RowOf(keypad.operation).key))));
   }
   ui_->ButtonEnt->setAccessibleDescription(
       QStringLiteral("入力: X を確定し、Y へ押し上げる"));
@@ -217,9 +222,7 @@ void TRPNCalc::ConnectHandlers() {
     connect(b, &QPushButton::clicked, this,
             [this, handler] { RunStep([&] { (this->*handler)(); }); });
   };
-  for (QPushButton* b :
-       {ui_->Button0, ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4,
-        ui_->Button5, ui_->Button6, ui_->Button7, ui_->Button8, ui_->Button9}) {
+  for (QPushButton* b : DigitButtons()) {
     connect(b, &QPushButton::clicked, this,
             [this, b] { RunStep([&] { Button1Click(b); }); });
   }
@@ -229,10 +232,9 @@ void TRPNCalc::ConnectHandlers() {
   }
   on_click(ui_->ButtonEnt, &TRPNCalc::ButtonEntClick);
   on_click(ui_->ButtonClr, &TRPNCalc::ButtonClrClick);
-  on_click(ui_->ButtonPlus, &TRPNCalc::ButtonPlusClick);
-  on_click(ui_->ButtonMinus, &TRPNCalc::ButtonMinusClick);
-  on_click(ui_->ButtonMlt, &TRPNCalc::ButtonMltClick);
-  on_click(ui_->ButtonDiv, &TRPNCalc::ButtonDivClick);
+  for (const KeypadOperation& keypad : KeypadOperations()) {
+    on_click(keypad.button, keypad.click);
+  }
   on_click(ui_->ButtonChng, &TRPNCalc::ButtonChngClick);
   connect(ui_->RadioGroup1, &RadioGroup::Click, this,
           [this] { RunStep([this] { RadioGroup1Click(); }); });

@@ -163,6 +163,15 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void About1Click();
   void Exit1Click();
 
+  // The keypad: the ten digit buttons, and each operation's button with
+  // the operation of the core's table it runs and its published handler.
+  struct KeypadOperation {
+    QPushButton* button;
+    Operation operation;
+    void (TRPNCalc::*click)();
+  };
+  std::array<QPushButton*, 10> DigitButtons() const;
+  std::array<KeypadOperation, 4> KeypadOperations() const;
   void ConnectHandlers();
   // The buttons' accessible descriptions: what each does, and its key.
   void DescribeButtons();
