@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <regex>
 #include <string>
@@ -238,7 +239,12 @@ TEST_F(ProfileFilePosixTest, RefusedWritesLeaveEverythingAsItWas) {
        "notes.txt"},
   };
   for (const Case& c : cases) {
-    if (c.needs_root && !root) continue;
+    if (c.needs_root && !root) {
+      // Said, so that the run's list of what did not run names it.
+      std::printf("skipped: %s (needs root to make the other user's file)\n",
+                  c.what);
+      continue;
+    }
     SCOPED_TRACE(c.what);
     ScratchFolder folder;
     ASSERT_TRUE(folder.Ok());
