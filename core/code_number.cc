@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace tallyvane {
 
@@ -65,7 +66,11 @@ CodeRead ReadCodeNumber(std::string_view text, Base base, std::int32_t& value) {
     rest.remove_suffix(suffix);
     code = true;
   }
-  if (rest.find_first_of("'_") != std::string_view::npos) code = true;
+  // memchr, not find_first_of: a pasted number may be tens of megabytes.
+  if (std::memchr(rest.data(), '\'', rest.size()) ||
+      std::memchr(rest.data(), '_', rest.size())) {
+    code = true;
+  }
   if (!code) return CodeRead::kNotCode;
 
   std::uint64_t magnitude = 0;
