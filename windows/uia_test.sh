@@ -31,14 +31,8 @@ EXE=$(ls "$DIR"/*/tallyvane.exe)
 # The reader first, so that it asks as soon as the window is there.
 "$WINE" "$BIN/uia_client.exe" >"$WORK/client.log" 2>&1 &
 CLIENT_PID=$!
-"$WINE" "$EXE" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-WIN=
-for _ in $(seq 240); do
-  WIN=$(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null | head -n1)
-  [ -n "$WIN" ] && break
-  sleep 0.25
-done
+source "$(dirname "$0")/start_exe.sh"
+start_exe
 check "the window appears" test -n "$WIN"
 wait "$CLIENT_PID"
 check "the reader asked for the root" equals "$?" 0
