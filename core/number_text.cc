@@ -52,21 +52,8 @@ bool ReadHexadecimal(std::string_view text, std::int32_t& value) {
 
 }  // namespace
 
-namespace {
-
-std::string NotAnIntegerMessage(std::string_view text_read) {
-  std::string message;
-  message.reserve(text_read.size() + 32);
-  message += '\'';
-  message += text_read;
-  message += "' は整数ではありません";
-  return message;
-}
-
-}  // namespace
-
 ConvertError::ConvertError(std::string_view text_read)
-    : std::runtime_error(NotAnIntegerMessage(text_read)) {}
+    : std::runtime_error(std::string(text_read)) {}
 
 bool TryReadValue(std::string_view text, Base base, std::int32_t& value) {
   return base == Base::kDecimal ? ReadDecimal(text, value)

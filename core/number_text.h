@@ -18,12 +18,13 @@ namespace tallyvane {
 
 enum class Base { kDecimal, kHexadecimal };
 
-// Raised when a register text does not read. The message is the text shown
-// to the user: "'<text>' は整数ではありません", where <text> is the text as it
-// was read (with "$" in front when read as hexadecimal). UTF-8.
+// Raised when a register text does not read. It carries the text as it was
+// read (with "$" in front when read as hexadecimal), which the window puts
+// in its own words for the user.
 class ConvertError : public std::runtime_error {
  public:
   explicit ConvertError(std::string_view text_read);
+  std::string_view TextRead() const { return what(); }
 };
 
 // Reads `text` in `base`, or throws ConvertError; a text that does not read

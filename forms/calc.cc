@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "core/code_number.h"
@@ -35,6 +36,19 @@
 namespace tallyvane {
 
 namespace {
+
+// Runs a handler as RunHandler does, with what the core raises in the
+// window's words.
+template <typename Handler>
+void RunInWords(Handler&& handler) {
+  RunHandler([&] {
+    try {
+      handler();
+    } catch (const ConvertError& error) {
+      throw std::runtime_error(NotAnInteger(error.TextRead()));
+    }
+  });
+}
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -157,7 +171,7 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
   DescribeButtons();
   announcer_ = new Announcer(this);
 
-  RunHandler([this] { FormCreate(); });
+  RunInWords([this] { FormCreate(); });
   core_.ForgetHistory();
   UpdateCommands();
   heard_ = HeardNow();
@@ -167,7 +181,7 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
 
 template <typename Handler>
 void TRPNCalc::RunStep(Handler&& handler) {
-  RunHandler(std::forward<Handler>(handler));
+  RunInWords(std::forward<Handler>(handler));
   // Also after an error: what the handler changed before it is one step.
   RunHandler([this] { core_.EndStep(); });
   UpdateCommands();
@@ -426,7 +440,7 @@ void TRPNCalc::RunCommand(const CommandRow& row) {
     RunStep([&] { (this->*row.run)(); });
     return;
   }
-  RunHandler([&] { (this->*row.run)(); });
+  RunInWords([&] { (this->*row.run)(); });
   UpdateCommands();
   SpeakResult();
 }

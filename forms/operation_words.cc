@@ -49,4 +49,13 @@ std::string_view WordsOf(Operation operation) {
   return kWords[static_cast<std::size_t>(operation)].words;
 }
 
+std::string NotAnInteger(std::string_view text_read) {
+  std::string message;
+  message.reserve(text_read.size() + 32);
+  message += '\'';
+  message += text_read;
+  message += "' は整数ではありません";
+  return message;
+}
+
 }  // namespace tallyvane

@@ -1,9 +1,11 @@
-// What the window calls each operation of the core's table: its menu item
-// and what a screen reader says of its button. One row an operation, in
-// the order of Operation, checked at compile time.
+// The window's words for what the core tells: each operation of the core's
+// table (its menu item, what a screen reader says of its button; one row
+// an operation, in the order of Operation, checked at compile time), and a
+// text that does not read.
 #ifndef TALLYVANE_FORMS_OPERATION_WORDS_H_
 #define TALLYVANE_FORMS_OPERATION_WORDS_H_
 
+#include <string>
 #include <string_view>
 
 #include "core/operations.h"
@@ -12,6 +14,10 @@ namespace tallyvane {
 
 // UTF-8.
 std::string_view WordsOf(Operation operation);
+
+// What the error box says of a text that does not read as an integer:
+// "'<text>' は整数ではありません". UTF-8.
+std::string NotAnInteger(std::string_view text_read);
 
 }  // namespace tallyvane
 

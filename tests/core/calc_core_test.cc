@@ -921,7 +921,7 @@ TEST_F(CalcCoreTest, DivisorThatDoesNotReadEscapesAndChangesNothing) {
     core.DoDiv();
     FAIL() << "no error";
   } catch (const ConvertError& e) {
-    EXPECT_STREQ(e.what(), "'99999999999' は整数ではありません");
+    EXPECT_EQ(e.TextRead(), "99999999999");
   }
   EXPECT_EQ(view.regs(), before);
   EXPECT_EQ(Flags(), flags);
@@ -935,7 +935,7 @@ TEST_F(CalcCoreTest, HexDivisorErrorNamesTextWithDollar) {
     core.DoDiv();
     FAIL() << "no error";
   } catch (const ConvertError& e) {
-    EXPECT_STREQ(e.what(), "'$123456789' は整数ではありません");
+    EXPECT_EQ(e.TextRead(), "$123456789");
   }
 }
 
@@ -960,7 +960,7 @@ TEST_F(CalcCoreTest, UnreadableUpperRegisterStopsTheSwitch) {
     core.ChangeMode();
     FAIL() << "no error";
   } catch (const ConvertError& e) {
-    EXPECT_STREQ(e.what(), "'B' は整数ではありません");
+    EXPECT_EQ(e.TextRead(), "B");
   }
   // X converted, Y and the ones after it untouched, buttons not touched.
   EXPECT_EQ(view.regs(), (Regs{"C", "B", "A", "0"}));

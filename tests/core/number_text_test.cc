@@ -87,13 +87,13 @@ TEST(ReadValueTest, ErrorNamesTheTextAsRead) {
     ReadValue("99999999999", kDec);
     FAIL() << "no error";
   } catch (const ConvertError& e) {
-    EXPECT_STREQ(e.what(), "'99999999999' は整数ではありません");
+    EXPECT_EQ(e.TextRead(), "99999999999");
   }
   try {
     ReadValue("123456789", kHex);
     FAIL() << "no error";
   } catch (const ConvertError& e) {
-    EXPECT_STREQ(e.what(), "'$123456789' は整数ではありません");
+    EXPECT_EQ(e.TextRead(), "$123456789");
   }
 }
 
