@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "core/table_rows.h"
+
 namespace tallyvane {
 
 namespace {
@@ -136,15 +138,9 @@ constexpr std::array kRows{
                  ZeroDivisor::kNotChecked, BitCount},
 };
 
-constexpr bool RowsFollowTheEnum() {
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    if (static_cast<std::size_t>(kRows[i].operation) != i) return false;
-  }
-  return true;
-}
-static_assert(RowsFollowTheEnum(), "RowOf indexes the rows by the enum");
-static_assert(kRows.size() == static_cast<std::size_t>(Operation::kCount),
-              "one row an operation");
+static_assert(RowsFollowTheEnum(kRows, &OperationRow::operation,
+                                static_cast<std::size_t>(Operation::kCount)),
+              "RowOf indexes the rows by the enum: one row an operation");
 
 // A key means one operation, in Dec and in Hex alike: none is a digit, and
 // a letter is small (RowOfKey folds the case).

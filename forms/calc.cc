@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "core/code_number.h"
+#include "core/table_rows.h"
 #include "forms/about.h"
 #include "forms/operation_words.h"
 #include "platform/clipboard/clipboard_text.h"
@@ -74,13 +75,9 @@ constexpr std::array<CopyFormItem, kCodeFormCount> kCopyFormItems = {{
     {CodeForm::kUnsigned, "符号なし10進 %1(&U)"},
     {CodeForm::kBinary, "2進 %1(&B)"},
 }};
-constexpr bool CopyFormsFollowTheEnum() {
-  for (std::size_t i = 0; i < kCopyFormItems.size(); ++i) {
-    if (static_cast<std::size_t>(kCopyFormItems[i].form) != i) return false;
-  }
-  return true;
-}
-static_assert(CopyFormsFollowTheEnum(), "one item a form, in its order");
+static_assert(RowsFollowTheEnum(kCopyFormItems, &CopyFormItem::form,
+                                kCodeFormCount),
+              "one item a form, in its order");
 
 }  // namespace
 
@@ -376,14 +373,9 @@ std::span<const TRPNCalc::CommandRow> TRPNCalc::CommandRows() {
            nullptr,
            true},
       }};
-  static_assert(
-      [] {
-        for (std::size_t i = 0; i < kRows.size(); ++i) {
-          if (static_cast<std::size_t>(kRows[i].command) != i) return false;
-        }
-        return true;
-      }(),
-      "one row a command, in the order of Command");
+  static_assert(RowsFollowTheEnum(kRows, &CommandRow::command,
+                                  static_cast<std::size_t>(Command::kCount)),
+                "one row a command, in the order of Command");
   return kRows;
 }
 

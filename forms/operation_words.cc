@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/table_rows.h"
+
 namespace tallyvane {
 
 namespace {
@@ -31,16 +33,8 @@ constexpr std::array<Words, static_cast<std::size_t>(Operation::kCount)>
         {Operation::kBitCount, "ビット数"},
     }};
 
-constexpr bool WordsFollowTheOperations() {
-  for (std::size_t i = 0; i < kWords.size(); ++i) {
-    if (static_cast<std::size_t>(kWords[i].operation) != i ||
-        kWords[i].words.empty()) {
-      return false;
-    }
-  }
-  return true;
-}
-static_assert(WordsFollowTheOperations(),
+static_assert(RowsFollowTheEnum(kWords, &Words::operation,
+                                static_cast<std::size_t>(Operation::kCount)),
               "the words of every operation, in the order of the enum");
 
 }  // namespace
