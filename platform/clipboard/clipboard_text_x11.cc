@@ -126,6 +126,9 @@ std::optional<ClipboardText> ReadSystemClipboard(std::size_t limit) {
         uint32_t at_least = 0;
         std::memcpy(&at_least, xcb_get_property_value(size.get()), 4);
         if (at_least > limit) return too_large;
+        // Room for it all at once: growing by doubling would copy the
+        // text again at every step.
+        data.reserve(at_least);
       }
       xcb_flush(c);
       for (;;) {
@@ -167,6 +170,9 @@ std::optional<ClipboardText> ReadSystemClipboard(std::size_t limit) {
           static_cast<const char*>(xcb_get_property_value(whole.get())),
           static_cast<std::size_t>(xcb_get_property_value_length(whole.get())));
     }
+    // An owner that announced more than it sent leaves no unused room
+    // behind in what the registers and the history keep.
+    if (data.capacity() > 2 * data.size() + 4096) data.shrink_to_fit();
     if (latin1) {
       data = QString::fromLatin1(data.data(), qsizetype(data.size()))
                  .toStdString();
