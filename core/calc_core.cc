@@ -62,7 +62,7 @@ CalcCore::PasteResult CalcCore::Paste(std::string text) {
   std::string_view number = text;
   while (!number.empty() && is_space(number.front())) number.remove_prefix(1);
   while (!number.empty() && is_space(number.back())) number.remove_suffix(1);
-  const Base base = BaseOfIndex(view_.ModeIndex());
+  const Base base = ModeBase();
   if (base == Base::kHexadecimal && number.substr(0, 1) == "$") {
     number.remove_prefix(1);
   } else {
@@ -100,7 +100,7 @@ CalcCore::PasteResult CalcCore::RefusePaste() {
 
 void CalcCore::DoEnt() {
   if (Locked()) return;
-  if (!NormalizeX(BaseOfIndex(view_.ModeIndex()))) {
+  if (!NormalizeX(ModeBase())) {
     EnterOverflow();
     return;
   }
@@ -118,7 +118,7 @@ void CalcCore::DoClr() {
 
 void CalcCore::DoChng() {
   if (Locked()) return;
-  if (!NormalizeX(BaseOfIndex(view_.ModeIndex()))) {
+  if (!NormalizeX(ModeBase())) {
     EnterOverflow();
     return;
   }
@@ -134,7 +134,7 @@ void CalcCore::Operate(Operation operation) {
     ReplaceXByResult(row.compute);
     return;
   }
-  const Base base = BaseOfIndex(view_.ModeIndex());
+  const Base base = ModeBase();
   std::int32_t a = 0;
   std::int32_t b = 0;
   std::int32_t r = 0;
@@ -169,7 +169,7 @@ void CalcCore::Operate(Operation operation) {
 
 void CalcCore::ReplaceXByResult(Computation compute) {
   input_ = false;
-  const Base base = BaseOfIndex(view_.ModeIndex());
+  const Base base = ModeBase();
   std::int32_t value = 0;
   std::int32_t result = 0;
   if (!Text(Register::kX).TryRead(base, value) || !compute(value, 0, result)) {
@@ -180,8 +180,10 @@ void CalcCore::ReplaceXByResult(Computation compute) {
   no_lift_ = false;
 }
 
-void CalcCore::ChangeMode() {
-  const int index = view_.ModeIndex();
+void CalcCore::ChangeMode(int index) {
+  // The texts are read in the new base from here on, converted or not.
+  mode_index_ = index;
+  view_.ShowModeIndex(index);
   if (index != 0 && index != 1) return;
   const bool to_hex = index == 1;
   const Base from = to_hex ? Base::kDecimal : Base::kHexadecimal;
@@ -200,8 +202,13 @@ void CalcCore::ChangeMode() {
   Convert(Register::kY, from, to);
   Convert(Register::kZ, from, to);
   Convert(Register::kT, from, to);
+  SetLettersEnabled(to_hex);
+}
+
+void CalcCore::SetLettersEnabled(bool enabled) {
+  letters_enabled_ = enabled;
   for (int letter = 0; letter < kLetterCount; ++letter) {
-    view_.SetLetterEnabled(letter, to_hex);
+    view_.ShowLetterEnabled(letter, enabled);
   }
 }
 
@@ -239,8 +246,7 @@ void CalcCore::Convert(Register reg, Base from, Base to) {
 
 void CalcCore::ChangeSign() {
   if (Locked()) return;
-  const int mode = view_.ModeIndex();
-  if (input_ && mode == 0) {
+  if (input_ && mode_index_ == 0) {
     // The typed text with its sign ("+" or none) turned round.
     Write(Register::kX, Text(Register::kX).SignTurned());
     return;
@@ -286,8 +292,8 @@ void CalcCore::Write(Register reg, RegisterText text) {
 }
 
 CalcState CalcCore::Capture() const {
-  return CalcState{texts_,   overflow_,         input_,
-                   no_lift_, view_.ModeIndex(), view_.LetterEnabled(0)};
+  return CalcState{texts_,   overflow_,   input_,
+                   no_lift_, mode_index_, letters_enabled_};
 }
 
 void CalcCore::Restore(const CalcState& state) {
@@ -297,10 +303,9 @@ void CalcCore::Restore(const CalcState& state) {
   overflow_ = state.overflow;
   input_ = state.input;
   no_lift_ = state.no_lift;
-  view_.ShowModeIndex(state.mode_index);
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    view_.SetLetterEnabled(letter, state.letters_enabled);
-  }
+  mode_index_ = state.mode_index;
+  view_.ShowModeIndex(mode_index_);
+  SetLettersEnabled(state.letters_enabled);
 }
 
 }  // namespace tallyvane

@@ -53,7 +53,8 @@ class CalcCore {
   CalcCore& operator=(const CalcCore&) = delete;
 
   // The state of a new window: all flags false, X, Y, Z and T "0" (set in
-  // that order); nothing to undo.
+  // that order); nothing to undo. The mode stays as it is: a new core is in
+  // "Hex" with the letters on, as a new window shows.
   void Reset();
 
   // A digit or letter key: starts a new number (lifting the stack unless ENT
@@ -79,10 +80,13 @@ class CalcCore {
   void DoMlt() { Operate(Operation::kMultiply); }
   void DoDiv() { Operate(Operation::kDivide); }
 
-  // Rewrites the registers for the mode index the selector now shows and
-  // sets the letter buttons. Throws ConvertError when Y, Z or T does not read
-  // in the old base; the registers before it keep their new texts.
-  void ChangeMode();
+  // The mode selector now shows `index` (0 "Dec", 1 "Hex", -1 none): it is
+  // the mode from here on, and for 0 and 1 the registers are rewritten for
+  // it and the letter buttons set; with none selected the letters keep
+  // their state. Throws ConvertError when Y, Z or T does not read in the old
+  // base: the new mode stays, the registers before it keep their new texts
+  // and the letter buttons stay as they were.
+  void ChangeMode(int index);
 
   // Backspace: removes the last character of the number being typed;
   // removing its only character leaves X "0", not typing, with the next
@@ -138,6 +142,10 @@ class CalcCore {
   // refused (the last refusal); kNone afterwards.
   Refusal TakeRefusal() { return std::exchange(refusal_, Refusal::kNone); }
 
+  // The mode selector's item: 0 "Dec", 1 "Hex", or -1 for none.
+  int ModeIndex() const { return mode_index_; }
+  bool LettersEnabled() const { return letters_enabled_; }
+
   bool OverflowFlag() const { return overflow_; }
   bool InputFlag() const { return input_; }
   bool NoLiftFlag() const { return no_lift_; }
@@ -163,11 +171,15 @@ class CalcCore {
   // X := text as the start of a new number, or in place of the one being
   // typed.
   void StartNumber(RegisterText text);
+  void SetLettersEnabled(bool enabled);
+  Base ModeBase() const { return BaseOfIndex(mode_index_); }
 
   CalcView& view_;
   bool overflow_ = false;
   bool input_ = false;
   bool no_lift_ = false;
+  int mode_index_ = 1;
+  bool letters_enabled_ = true;
   Refusal refusal_ = Refusal::kNone;
   std::array<RegisterText, 4> texts_;  // X, Y, Z, T
   UndoHistory history_;

@@ -626,9 +626,7 @@ void TRPNCalc::ButtonDivClick() { core_.DoDiv(); }
 void TRPNCalc::ButtonChngClick() { core_.DoChng(); }
 
 void TRPNCalc::RadioGroup1Click() {
-  // The texts are read in the new base from here on, converted or not.
-  DescribeRegisters();
-  core_.ChangeMode();
+  core_.ChangeMode(ui_->RadioGroup1->ItemIndex());
 }
 
 void TRPNCalc::About1Click() {
@@ -680,17 +678,20 @@ void TRPNCalc::DescribeRegisters() {
 }
 
 void TRPNCalc::SetModeIndex(int index) {
-  ui_->RadioGroup1->SetItemIndex(index);
+  RadioGroup& selector = *ui_->RadioGroup1;
+  selector.SetItemIndex(index);
+  // Selecting no item clicks nothing: the core is told all the same.
+  if (selector.ItemIndex() != core_.ModeIndex()) {
+    core_.ChangeMode(selector.ItemIndex());
+  }
 }
-
-int TRPNCalc::ModeIndex() const { return ui_->RadioGroup1->ItemIndex(); }
 
 void TRPNCalc::ShowModeIndex(int index) {
   ui_->RadioGroup1->ShowItemIndex(index);
   DescribeRegisters();
 }
 
-void TRPNCalc::SetLetterEnabled(int letter, bool enabled) {
+void TRPNCalc::ShowLetterEnabled(int letter, bool enabled) {
   // A letter that goes grey with the focus on it (or on another letter)
   // hands the focus to ENT, where it starts, rather than to whatever
   // button comes next: Enter then pushes X, never CLEAR or X<>Y.
@@ -699,10 +700,6 @@ void TRPNCalc::SetLetterEnabled(int letter, bool enabled) {
     ui_->ButtonEnt->setFocus(Qt::OtherFocusReason);
   }
   letters_[letter]->setEnabled(enabled);
-}
-
-bool TRPNCalc::LetterEnabled(int letter) const {
-  return letters_[letter]->isEnabled();
 }
 
 }  // namespace tallyvane

@@ -79,13 +79,12 @@ class TRPNCalc : public QMainWindow, public CalcView {
   // The mode selector's item index, for the settings: clamped to -1..1, and
   // selecting another item runs the mode switch as a click would.
   void SetModeIndex(int index);
+  int ModeIndex() const { return core_.ModeIndex(); }
 
   // CalcView
   void ShowRegister(Register reg, const RegisterText& text) override;
-  int ModeIndex() const override;
   void ShowModeIndex(int index) override;
-  void SetLetterEnabled(int letter, bool enabled) override;
-  bool LetterEnabled(int letter) const override;
+  void ShowLetterEnabled(int letter, bool enabled) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

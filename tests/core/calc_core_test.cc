@@ -40,7 +40,7 @@ class CalcCoreTest : public testing::Test {
         {"BS", [](CalcCoreTest& t) { t.core.Backspace(); }},
         {"DEC", [](CalcCoreTest& t) { t.SwitchTo(0); }},
         {"HEX", [](CalcCoreTest& t) { t.SwitchTo(1); }},
-        {"NONE", [](CalcCoreTest& t) { t.view.mode = -1; }},
+        {"NONE", [](CalcCoreTest& t) { t.SwitchTo(-1); }},
     };
     for (const std::string key : keys) {
       const OperationRow* operation =
@@ -62,11 +62,8 @@ class CalcCoreTest : public testing::Test {
     }
   }
 
-  // Selects the mode index and runs the mode switch, as a click would.
-  void SwitchTo(int mode) {
-    view.mode = mode;
-    core.ChangeMode();
-  }
+  // Selects the mode index, as a click (or the settings) would.
+  void SwitchTo(int mode) { core.ChangeMode(mode); }
 
   std::string Flags() const {
     std::string f;
@@ -944,8 +941,7 @@ TEST_F(CalcCoreTest, ModeSwitchSetsLetterButtonsInOrder) {
   EXPECT_EQ(view.letter_log, "abcdef");
   Keys({"HEX"});
   EXPECT_EQ(view.letter_log, "abcdefABCDEF");
-  view.mode = -1;
-  core.ChangeMode();  // any other index does nothing
+  core.ChangeMode(-1);  // no item selected: the letters stay
   EXPECT_EQ(view.letter_log, "abcdefABCDEF");
 }
 
@@ -955,16 +951,18 @@ TEST_F(CalcCoreTest, UnreadableUpperRegisterStopsTheSwitch) {
   Keys({"NONE", "A", "ENT", "B", "ENT", "C"});
   ASSERT_EQ(view.regs(), (Regs{"C", "B", "A", "0"}));
   core.SetTextsForTest({"12", "B", "A", "0"});  // X reads in decimal
-  view.mode = 1;
   try {
-    core.ChangeMode();
+    core.ChangeMode(1);
     FAIL() << "no error";
   } catch (const ConvertError& e) {
     EXPECT_EQ(e.TextRead(), "B");
   }
-  // X converted, Y and the ones after it untouched, buttons not touched.
+  // X converted, Y and the ones after it untouched, buttons not touched;
+  // the new mode stays selected.
   EXPECT_EQ(view.regs(), (Regs{"C", "B", "A", "0"}));
   EXPECT_EQ(view.letter_log, "");
+  EXPECT_EQ(core.ModeIndex(), 1);
+  EXPECT_EQ(view.mode, 1);
   EXPECT_FALSE(core.OverflowFlag());
 }
 

@@ -1,5 +1,5 @@
-// A window stand-in for core tests: the four register texts as last shown, a
-// mode index and the letter buttons' Enabled flags, plus a log of
+// A window stand-in for core tests: the four register texts, the mode index
+// and the letter buttons' Enabled flags as last shown, plus a log of
 // letter-button changes.
 #ifndef TALLYVANE_TESTS_CORE_FAKE_VIEW_H_
 #define TALLYVANE_TESTS_CORE_FAKE_VIEW_H_
@@ -16,10 +16,8 @@ class FakeView : public CalcView {
   void ShowRegister(Register reg, const RegisterText& text) override {
     shown[static_cast<int>(reg)] = text;
   }
-  int ModeIndex() const override { return mode; }
   void ShowModeIndex(int index) override { mode = index; }
-  bool LetterEnabled(int letter) const override { return letters[letter]; }
-  void SetLetterEnabled(int letter, bool enabled) override {
+  void ShowLetterEnabled(int letter, bool enabled) override {
     letters[letter] = enabled;
     letter_log += static_cast<char>((enabled ? 'A' : 'a') + letter);
   }
