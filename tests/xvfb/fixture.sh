@@ -481,7 +481,12 @@ eventually() {
 }
 
 is_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
-not_above() { ! is_above "$1"; }
+not_above() {
+  ! is_above "$1" || {
+    echo "  still $(xprop -id "$1" _NET_WM_STATE), mapped: $(xwininfo -id "$1" | awk '/Map State/ {print $3}')"
+    false
+  }
+}
 equals() { [ "$1" = "$2" ] || { echo "  got '$1', expected '$2'"; false; }; }
 
 finish() {
