@@ -411,21 +411,7 @@ void TRPNCalc::RedoCommand() { core_.Redo(); }
 void TRPNCalc::HexModeCommand() { ui_->RadioGroup1->SetItemIndex(1); }
 void TRPNCalc::DecModeCommand() { ui_->RadioGroup1->SetItemIndex(0); }
 void TRPNCalc::ChangeSignCommand() { core_.ChangeSign(); }
-void TRPNCalc::MenuBarCommand() {
-  // The menu bar with its first menu open, as F10 opens it elsewhere,
-  // standing on its first item as a menu opened by a key does: a screen
-  // reader follows the item, not the control the focus was on.
-  QAction* first = menuBar()->actions().value(0);
-  menuBar()->setActiveAction(first);
-  if (QMenu* menu = first ? first->menu() : nullptr) {
-    for (QAction* item : menu->actions()) {
-      if (item->isEnabled() && !item->isSeparator()) {
-        menu->setActiveAction(item);
-        break;
-      }
-    }
-  }
-}
+void TRPNCalc::MenuBarCommand() { OpenMenuBarByKey(*menuBar()); }
 
 void TRPNCalc::RunCommand(const CommandRow& row) {
   if (row.step) {

@@ -1,10 +1,14 @@
 #include "platform/keys/menu_keys.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 namespace tallyvane {
 
@@ -47,8 +51,68 @@ class HeldAltFilter : public QObject {
   bool alt_held_ = false;
 };
 
+// Gives the focus back from the bar once none of its menus is open or
+// highlighted; gone as soon as the focus is elsewhere.
+class MenuBarFocus : public QObject {
+ public:
+  MenuBarFocus(QMenuBar& bar, QWidget* back_to)
+      : QObject(&bar), bar_(bar), back_to_(back_to) {
+    bar.installEventFilter(this);
+    for (QAction* action : bar.actions()) {
+      if (QMenu* menu = action->menu()) menu->installEventFilter(this);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Hide:
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::FocusOut:
+        // Once the bar has dealt with it.
+        QTimer::singleShot(0, this, [this] { GiveBackWhenLeft(); });
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void GiveBackWhenLeft() {
+    // The window's own focus, which a box the menu opened leaves there.
+    if (bar_.window()->focusWidget() == &bar_) {
+      if (bar_.activeAction() || QApplication::activePopupWidget()) return;
+      if (back_to_) back_to_->setFocus(Qt::MenuBarFocusReason);
+    }
+    deleteLater();
+  }
+
+  QMenuBar& bar_;
+  QPointer<QWidget> back_to_;
+};
+
 }  // namespace
 
 void KeepOpenWhileAltHeld(QMenu& menu) { new HeldAltFilter(menu); }
+
+void OpenMenuBarByKey(QMenuBar& bar) {
+  QAction* first = bar.actions().value(0);
+  QMenu* menu = first ? first->menu() : nullptr;
+  if (!menu) return;
+  QWidget* focused = QApplication::focusWidget();
+  bar.setActiveAction(first);
+  for (QAction* item : menu->actions()) {
+    if (item->isEnabled() && !item->isSeparator()) {
+      menu->setActiveAction(item);
+      break;
+    }
+  }
+  if (focused && focused != &bar) {
+    bar.setFocus(Qt::MenuBarFocusReason);
+    new MenuBarFocus(bar, focused);
+  }
+}
 
 }  // namespace tallyvane

@@ -11,10 +11,19 @@
 #define TALLYVANE_PLATFORM_KEYS_MENU_KEYS_H_
 
 class QMenu;
+class QMenuBar;
 
 namespace tallyvane {
 
 void KeepOpenWhileAltHeld(QMenu& menu);
+
+// F10: the bar's first menu open, standing on its first item that can be
+// chosen, as a menu opened by its own key is. The keyboard focus is on the
+// bar while any of its menus is open, as the bar's own keys put it there:
+// moving to the next menu then leaves the focus where it is, so a screen
+// reader follows the menus and never hears the control behind them. Once
+// the bar is left, the focus goes back to where it was.
+void OpenMenuBarByKey(QMenuBar& bar);
 
 }  // namespace tallyvane
 

@@ -787,13 +787,47 @@ TEST_F(CalcWindowTest, ADeadKeyAndSpaceTypeTheAccentAlone) {
 }
 
 TEST_F(CalcWindowTest, F10OpensTheMenuBar) {
+  const auto open_menu = [] {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  };
   Key(Qt::Key_F10);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QMenu* menu = open_menu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(calc_->menuBar()->activeAction()->text(),
             QStringLiteral("ファイル(&F)"));
-  menu->close();
+  // From menu to menu the focus stays on the bar, never back on the
+  // control behind the menus.
+  EXPECT_EQ(QApplication::focusWidget(), calc_->menuBar());
+  QTest::keyClick(menu, Qt::Key_Right);
+  menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), QStringLiteral("ヘルプ(&H)"));
+  EXPECT_EQ(QApplication::focusWidget(), calc_->menuBar());
+  // Two Escapes leave the menus, and the focus is where it was (in the
+  // window: the offscreen platform gives no activation back).
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTest::keyClick(calc_->menuBar(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this] { return calc_->focusWidget() == Button("ButtonEnt"); }));
   EXPECT_EQ(Stack(), "0 0 0 0");
+}
+
+TEST_F(CalcWindowTest, AnItemChosenAfterF10GivesTheFocusBack) {
+  Key(Qt::Key_F10);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(menu, Qt::Key_Right);
+  menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  // The About box, closed as soon as it shows: the focus is back on ENT.
+  bool shown = false;
+  ModalWatcher watcher(calc_.get(), [&](QDialog* d) {
+    shown = true;
+    d->close();
+  });
+  QTest::keyClick(menu, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return shown && calc_->focusWidget() == Button("ButtonEnt"); }));
 }
 
 // With a screen reader, the toolkit delivers each key again once the reader

@@ -132,6 +132,21 @@ keys shift+F10
 check "the menu is said again when it opens again" says_part \
   "元に戻す(U)	Ctrl+Z"
 keys Escape
+sleep 0.5
+
+# F10 opens the menu bar on its first item; Right goes on to the Help menu,
+# which is said (not the display behind it); two Escapes leave the menus
+# and say the display the focus was on.
+mark
+keys F10
+check "F10's menu is said" says_part "終了(X)"
+mark
+keys Right
+check "Right goes on to the Help menu's item" says_part "バージョン情報(A)"
+keys Escape
+mark
+keys Escape
+check "leaving the menus says the display again" says_part "read only text"
 
 # The menus stay open with Orca running, and the About box is read.
 menu_open() {  # a window of the program's besides its main one: the menu
