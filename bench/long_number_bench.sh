@@ -9,8 +9,9 @@
 #   - two 50,000,000-digit numbers pasted (with ENT between) and 97 digits:
 #     whether all 100 undos repaint, and the peak resident memory;
 #   - a 60 MiB paste against the same transfer between two xclips, and its
-#     peak memory; a key while SILENT_OWNER (a clipboard owner that never
-#     answers, tests/xvfb/silent_owner) holds the clipboard.
+#     peak memory; a 200 MB paste, refused, likewise; a key while
+#     SILENT_OWNER (a clipboard owner that never answers,
+#     tests/xvfb/silent_owner) holds the clipboard.
 # Usage: long_number_bench.sh BENCH_BUILD_FOLDER [RUNS] (11 by default)
 set -uo pipefail
 BUILD=${1:?bench build folder}
@@ -84,6 +85,33 @@ read -r bigms _ < <(stats "$WORK/big.txt" 4)
 read -r bigpeak _ < <(stats "$WORK/big.txt" 7)
 row "60 MiB paste shown (ms)" "$bigms"
 row "60 MiB between two clipboard programs (ms)" "$raw"
+
+# A 200 MB paste, over the limit: refused, and read no further than the
+# limit. The time until the window answers again (a digit typed right after
+# Ctrl+V shows) and its peak memory, against the whole transfer between two
+# clipboard programs.
+huge=200000000
+pkill -x xclip 2>/dev/null
+digits "$huge" | xclip -selection clipboard -i
+sleep 1
+: >"$WORK/raw200.txt"
+for _ in 1 2 3; do
+  start=$(date +%s%N)
+  timeout 60 xclip -o -selection clipboard >/dev/null
+  echo $((($(date +%s%N) - start) / 1000000)) >>"$WORK/raw200.txt"
+done
+read -r raw200 _ < <(stats "$WORK/raw200.txt" 1)
+# An owner left in the middle of its transfer may not answer again (xclip
+# does not), so each run has a new one.
+: >"$WORK/huge.txt"
+for _ in 1 2 3; do probe 1 "$huge" --paste-refused >>"$WORK/huge.txt"; done
+read -r hugems _ < <(stats "$WORK/huge.txt" 4)
+read -r hugepeak _ < <(stats "$WORK/huge.txt" 7)
+row "200 MB paste refused, window answers (ms)" "$hugems"
+row "200 MB between two clipboard programs (ms)" "$raw200"
+row "200 MB paste refused: peak resident memory (MB)" \
+  "$(awk -v p="$hugepeak" 'BEGIN { printf "%.1f", p / 1024 }')"
+pkill -x xclip 2>/dev/null
 if [ -n "${SILENT_OWNER:-}" ]; then
   "$SILENT_OWNER" >/dev/null &
   silent=$!
@@ -108,6 +136,12 @@ goal "60 MiB paste / the same between two clipboard programs" \
   "$(ratio "$bigms" "$raw")" 1.5
 goal "60 MiB paste: peak memory over 35 MB, per byte pasted" \
   "$(awk -v p="$bigpeak" -v n="$big" 'BEGIN { printf "%.2f", (p * 1024 - 35e6) / n }')" 2
+# Refused sooner than the transfer it does not take in, holding no more
+# than the limit's 64 MiB above the window's own 35 MB, twice over.
+goal "200 MB paste refused / the same between two clipboard programs" \
+  "$(ratio "$hugems" "$raw200")" 1
+goal "200 MB paste refused: peak memory (MB)" \
+  "$(awk -v p="$hugepeak" 'BEGIN { printf "%.1f", p / 1024 }')" 170
 [ -n "${silentkey:-}" ] &&
   goal "a key while a silent owner holds the clipboard (ms)" "$silentkey" 2
 goal "two 50 MB pastes: peak resident memory (MB)" \

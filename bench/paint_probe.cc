@@ -3,7 +3,9 @@
 //     damage on a top-level window at least 150 x 250 pixels);
 //   - its peak resident memory (VmHWM) shortly after;
 //   - with --paste, the time from a synthetic Ctrl+V until the window is
-//     damaged (the clipboard is the caller's to fill);
+//     damaged (the clipboard is the caller's to fill); with --paste-refused
+//     the same with a "1" typed right after it, for a paste that changes
+//     nothing: the time until the window answers again;
 //   - with --keys N, the time from each of N synthetic key presses of "1"
 //     (or of the key that --key gives) until the window is damaged again
 //     (the repaint of X);
@@ -13,7 +15,8 @@
 // A key is a keysym in hexadecimal, "C-" in front for Control held, "*N"
 // after it for N presses: "C-0x76" is Ctrl+V, "0xff08*50" fifty Backspaces
 // (Shift is held where the keyboard map has the keysym shifted).
-// --press, --paste, --keys and --rss run in the order given.
+// --press, --paste, --paste-refused, --keys and --rss run in the order
+// given.
 // Prints one line: "startup_ms peak_rss_kb key_median_ms paste_ms repainted
 // asked final_peak_rss_kb" and then each --rss figure (key_median_ms and
 // paste_ms are -1 when not asked for; repainted of asked counts every press
@@ -179,7 +182,7 @@ Key KeyOf(xcb_connection_t* c, std::string text) {
   return key;
 }
 
-enum class Phase { kPress, kPaste, kKeys, kRss };
+enum class Phase { kPress, kPaste, kRefusedPaste, kKeys, kRss };
 
 int main(int argc, char** argv) {
   int keys = 0;
@@ -202,6 +205,9 @@ int main(int argc, char** argv) {
     } else if (option == "--paste") {
       phases.emplace_back(Phase::kPaste, "");
       arg += 1;
+    } else if (option == "--paste-refused") {
+      phases.emplace_back(Phase::kRefusedPaste, "");
+      arg += 1;
     } else if (option == "--rss") {
       phases.emplace_back(Phase::kRss, "");
       arg += 1;
@@ -212,7 +218,8 @@ int main(int argc, char** argv) {
   if (arg < argc && std::strcmp(argv[arg], "--") == 0) ++arg;
   if (arg >= argc)
     Fail(
-        "usage: paint_probe [--press KEYS] [--paste] [--keys N [--key KEY]] "
+        "usage: paint_probe [--press KEYS] [--paste] [--paste-refused] "
+        "[--keys N [--key KEY]] "
         "[--rss] -- PROGRAM [ARGS]");
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) Fail("cannot connect to the display");
@@ -294,6 +301,33 @@ int main(int argc, char** argv) {
         const Key key = KeyOf(c, "C-0x76");  // Ctrl+V
         paste_ms = TimedPress(c, damage, damage_base, key.code, key.held);
         if (paste_ms < 0) Fail("no repaint after Ctrl+V");
+        usleep(300 * 1000);
+        break;
+      }
+      case Phase::kRefusedPaste: {
+        // Ctrl+V, then "1" at once: the digit shows once the paste is over.
+        const Key paste = KeyOf(c, "C-0x76");
+        const Key digit = KeyOf(c, "0x31");
+        xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+        std::free(
+            xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) std::free(e);
+        const double t = NowMs();
+        for (const auto& [type, code] : {std::pair{XCB_KEY_PRESS, paste.held},
+                                         {XCB_KEY_PRESS, paste.code},
+                                         {XCB_KEY_RELEASE, paste.code},
+                                         {XCB_KEY_RELEASE, paste.held},
+                                         {XCB_KEY_PRESS, digit.code},
+                                         {XCB_KEY_RELEASE, digit.code}}) {
+          xcb_test_fake_input(c, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                              0);
+        }
+        xcb_flush(c);
+        xcb_generic_event_t* e =
+            WaitFor(c, damage_base + XCB_DAMAGE_NOTIFY, 60000);
+        if (!e) Fail("no repaint after Ctrl+V and a digit");
+        paste_ms = NowMs() - t;
+        std::free(e);
         usleep(300 * 1000);
         break;
       }
