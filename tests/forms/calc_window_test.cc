@@ -1274,9 +1274,7 @@ TEST_F(CalcWindowTest, AboutBoxIsModalAndTakesTopmostAway) {
     EXPECT_TRUE(topmost_while_open.empty());
     EXPECT_FALSE(about_->isVisible());
     // ... and the box opens from the event loop right after.
-    for (int i = 0; i < 500 && topmost_while_open.empty(); ++i) {
-      QTest::qWait(10);
-    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !topmost_while_open.empty(); }));
   }
   EXPECT_EQ(topmost_while_open, std::vector<bool>{false});
   EXPECT_TRUE(IsTopmost(calc_.get()));

@@ -94,13 +94,18 @@ TEST_F(ProfileFileWinTest, AFileHeldOpenByAnotherProgram) {
   }
   {
     // Held for a moment, as a virus scanner or an indexer holds it: the
-    // write waits for it and goes through.
+    // write waits for it and goes through. The scanner lets go once the
+    // write has begun (its temporary file appears in the folder).
     HANDLE held = CreateFileW(path.c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    std::thread scanner([held] {
-      Sleep(100);
+    HANDLE names_change = FindFirstChangeNotificationW(
+        folder_.c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME);
+    ASSERT_NE(names_change, INVALID_HANDLE_VALUE);
+    std::thread scanner([held, names_change] {
+      WaitForSingleObject(names_change, INFINITE);
+      FindCloseChangeNotification(names_change);
       CloseHandle(held);
     });
     EXPECT_TRUE(ProfileFile(path).WriteString("Form", "Top", "3"));

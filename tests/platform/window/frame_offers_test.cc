@@ -68,8 +68,17 @@ TEST_F(FrameOffersTest, ABoxMinimisedWithItsOwnerBringsItBack) {
 
 TEST_F(FrameOffersTest, TheMainWindowAloneMayBeMinimised) {
   box_.hide();
+  // A box of no window's, minimised at the same moment: once it is back,
+  // a main window treated as a box would have come back too.
+  QDialog other;
+  OfferOnly(other, FrameKind::kBox);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
   owner_.setWindowState(Qt::WindowMinimized);
-  QTest::qWait(400);
+  other.setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return other.windowState() == Qt::WindowNoState; }, 2000));
+  QCoreApplication::processEvents();
   EXPECT_EQ(owner_.windowState(), Qt::WindowMinimized);
 }
 
