@@ -77,7 +77,7 @@ int RunProgram(const char* name, const std::string& program_path) {
   window = calc.get();
   auto about = std::make_unique<TAboutBox>();
   calc->SetAboutBox(about.get());
-  SetLastWords(save_now);
+  SaveWhenDisplayLost(save_now);
   calc->show();
   QApplication::exec();
   // Where the frame really is, asked before the window is hidden (a window
@@ -92,7 +92,7 @@ int RunProgram(const char* name, const std::string& program_path) {
   calc->hide();
   calc.reset();
   window = nullptr;
-  SetLastWords(nullptr);
+  SaveWhenDisplayLost(nullptr);
   return 0;
 }
 

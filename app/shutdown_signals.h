@@ -19,11 +19,11 @@ void QuitOnShutdownSignals(std::function<void()> save);
 
 // When the window system goes away (the display connection closes at
 // log-out), the toolkit ends the process with exit() from inside the event
-// loop or a modal box. Until it is replaced or cleared, `last_words` then
+// loop or a modal box. Until it is replaced or cleared, `save` then
 // runs instead of the rest of the shutdown, and the process ends with exit
 // code 0. It must not touch the window system. Pass an empty function just
 // before the program returns from main.
-void SetLastWords(std::function<void()> last_words);
+void SaveWhenDisplayLost(std::function<void()> save);
 
 }  // namespace tallyvane
 

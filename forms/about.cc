@@ -36,7 +36,7 @@ TAboutBox::TAboutBox(QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());
-  OfferOnly(*this, FrameKind::kBox);
+  KeepFrameOfKind(*this, FrameKind::kBox);
   // Labels keep their place and grow to their text, whatever face stands in
   // for the designed font.
   for (QLabel* label :

@@ -113,7 +113,7 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(sizeHint());
-  OfferOnly(*this, FrameKind::kMainWindow);
+  KeepFrameOfKind(*this, FrameKind::kMainWindow);
   // The design position; stored settings may replace it.
   move(WindowSettings{}.left, WindowSettings{}.top);
 

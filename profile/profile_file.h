@@ -23,21 +23,17 @@
 //
 // A ProfileFile opens nothing when it is made: the file comes into being with
 // the first successful write. Only a regular file of at most
-// kMaxProfileBytes is read; a write replaces the file as a whole, so that
-// every moment leaves either the old content or the new one.
+// kMaxProfileBytes (profile_io.h) is read; a write replaces the file as a
+// whole, so that every moment leaves either the old content or the new one.
 #ifndef TALLYVANE_PROFILE_PROFILE_FILE_H_
 #define TALLYVANE_PROFILE_PROFILE_FILE_H_
 
-#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tallyvane {
-
-// The largest settings file that is read; a larger one counts as unreadable.
-inline constexpr std::size_t kMaxProfileBytes = std::size_t{16} << 20;
 
 // The value of `key` in `section` of the profile file content `content`
 // (bytes as on disk), or nullopt when the section or the key is missing.

@@ -1,6 +1,5 @@
 #include "profile/profile_io.h"
 
-#include "profile/profile_file.h"
 #include "profile/profile_io_system.h"
 
 namespace tallyvane {

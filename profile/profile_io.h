@@ -9,12 +9,16 @@
 #ifndef TALLYVANE_PROFILE_PROFILE_IO_H_
 #define TALLYVANE_PROFILE_PROFILE_IO_H_
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace tallyvane {
+
+// The largest settings file that is read; a larger one counts as unreadable.
+inline constexpr std::size_t kMaxProfileBytes = std::size_t{16} << 20;
 
 enum class ProfileRead {
   kRead,     // `content` holds the file

@@ -35,7 +35,7 @@ class ErrorMessageBox : public QMessageBox {
     QFont face = QApplication::font();
     face.setResolveMask(QFont::AllPropertiesResolved);
     setFont(face);
-    OfferOnly(*this, FrameKind::kBox);
+    KeepFrameOfKind(*this, FrameKind::kBox);
     setText(ErrorBoxShownText(text_, fontMetrics(), MaxTextWidth()));
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       label->setAccessibleName(text_);

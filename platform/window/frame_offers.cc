@@ -85,7 +85,7 @@ class OffersKeeper : public QAbstractNativeEventFilter {
 
 }  // namespace
 
-void OfferOnly(QWidget& window, FrameKind kind) {
+void KeepFrameOfKind(QWidget& window, FrameKind kind) {
   static OffersKeeper* keeper = [] {
     auto* k = new OffersKeeper;
     QCoreApplication::instance()->installNativeEventFilter(k);

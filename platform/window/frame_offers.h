@@ -22,10 +22,13 @@ enum class FrameKind {
   kBox,         // close only, never minimised on its own
 };
 
-// Call once on a top-level widget, before it is first shown.
-void OfferOnly(QWidget& window, FrameKind kind);
+// Gives `window` the frame of its kind, and keeps it so: what the frame
+// offers, and back to its size (and, for a box, out of the minimised state)
+// whatever a window manager does. Call once on a top-level widget, before
+// it is first shown.
+void KeepFrameOfKind(QWidget& window, FrameKind kind);
 
-// After the toolkit changed the flags of a window given to OfferOnly (it
+// After the toolkit changed the flags of a window given to KeepFrameOfKind (it
 // then writes its own idea of the frame again): puts back what the window
 // offers, in the same turn, so that the window manager never acts on the
 // toolkit's. Nothing for any other window.

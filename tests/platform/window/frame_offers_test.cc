@@ -17,11 +17,11 @@ class FrameOffersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     owner_.setFixedSize(201, 296);
-    OfferOnly(owner_, FrameKind::kMainWindow);
+    KeepFrameOfKind(owner_, FrameKind::kMainWindow);
     owner_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner_));
     box_.setFixedSize(269, 142);
-    OfferOnly(box_, FrameKind::kBox);
+    KeepFrameOfKind(box_, FrameKind::kBox);
     box_.winId();
     box_.windowHandle()->setTransientParent(owner_.windowHandle());
     box_.show();
@@ -71,7 +71,7 @@ TEST_F(FrameOffersTest, TheMainWindowAloneMayBeMinimised) {
   // A box of no window's, minimised at the same moment: once it is back,
   // a main window treated as a box would have come back too.
   QDialog other;
-  OfferOnly(other, FrameKind::kBox);
+  KeepFrameOfKind(other, FrameKind::kBox);
   other.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
   owner_.setWindowState(Qt::WindowMinimized);

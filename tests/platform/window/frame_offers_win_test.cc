@@ -21,12 +21,12 @@ LONG_PTR Style(QWidget& window) {
 TEST(FrameOffersWinTest, EachWindowHasTheBoxesItOffers) {
   QWidget calc;  // a plain window, which would be sizeable and maximisable
   calc.setFixedSize(201, 296);
-  OfferOnly(calc, FrameKind::kMainWindow);
+  KeepFrameOfKind(calc, FrameKind::kMainWindow);
   calc.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc));
   QDialog box;
   box.setWindowFlags(Qt::Window);
-  OfferOnly(box, FrameKind::kBox);
+  KeepFrameOfKind(box, FrameKind::kBox);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
 
