@@ -33,21 +33,37 @@ const CalcState* UndoHistory::Move(std::deque<CalcState>& from,
   return &present_;
 }
 
+namespace {
+
+// Calls `visit(piece, bytes)` for each piece of each text of `states`, as
+// often as the texts use it.
+template <typename Visit>
+void ForEachPiece(const std::deque<CalcState>& states, Visit&& visit) {
+  for (const CalcState& state : states) {
+    for (const RegisterText& text : state.registers) text.ForEachPiece(visit);
+  }
+}
+
+}  // namespace
+
+template <typename Visit>
+void UndoHistory::ForEachHeldPiece(Visit&& visit) const {
+  ForEachPiece(undo_, visit);
+  ForEachPiece(redo_, visit);
+}
+
 std::size_t UndoHistory::HeldBytes() const {
   // Each piece counts once, however many texts share it, and not at all
   // when the present holds it too.
   std::unordered_set<const void*> seen;
+  for (const RegisterText& text : present_.registers) {
+    text.ForEachPiece(
+        [&seen](const void* piece, std::size_t) { seen.insert(piece); });
+  }
   std::size_t bytes = 0;
-  const auto count = [&](const CalcState& state, bool counted) {
-    for (const RegisterText& text : state.registers) {
-      text.ForEachPiece([&](const void* piece, std::size_t piece_bytes) {
-        if (seen.insert(piece).second && counted) bytes += piece_bytes;
-      });
-    }
-  };
-  count(present_, false);
-  for (const CalcState& state : undo_) count(state, true);
-  for (const CalcState& state : redo_) count(state, true);
+  ForEachHeldPiece([&](const void* piece, std::size_t piece_bytes) {
+    if (seen.insert(piece).second) bytes += piece_bytes;
+  });
   return bytes;
 }
 
@@ -57,14 +73,8 @@ void UndoHistory::Trim() {
   // often as they are used is an upper bound that needs none, and it is
   // usually enough to show that nothing must go.
   std::size_t bound = 0;
-  const auto add = [&bound](const CalcState& state) {
-    for (const RegisterText& text : state.registers) {
-      text.ForEachPiece(
-          [&bound](const void*, std::size_t bytes) { bound += bytes; });
-    }
-  };
-  for (const CalcState& state : undo_) add(state);
-  for (const CalcState& state : redo_) add(state);
+  ForEachHeldPiece(
+      [&bound](const void*, std::size_t bytes) { bound += bytes; });
   if (bound <= kMaxBytes) return;
   // The step just before the present and the one just after it always
   // stay; the oldest go first, then the farthest to redo.

@@ -64,6 +64,10 @@ class UndoHistory {
 
  private:
   void Trim();
+  // Calls `visit(piece, bytes)` for each piece of text the steps to undo
+  // and to redo stand on, as often as they use it.
+  template <typename Visit>
+  void ForEachHeldPiece(Visit&& visit) const;
   // One step from the back of `from` into the present, the present onto
   // the back of `to`.
   const CalcState* Move(std::deque<CalcState>& from, std::deque<CalcState>& to);

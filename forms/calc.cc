@@ -379,13 +379,23 @@ std::span<const TRPNCalc::CommandRow> TRPNCalc::CommandRows() {
   return kRows;
 }
 
-void TRPNCalc::CopyCommand() {
-  // A selection in a focused display, as a read-only text box copies it;
-  // otherwise X as it shows.
-  const auto* display = qobject_cast<RegisterDisplay*>(focusWidget());
+namespace {
+
+// Copies the selection in `display` (when there is one), as a read-only
+// text box copies it; otherwise the whole text of `whole`.
+void CopySelectionOr(const RegisterDisplay* display,
+                     const RegisterDisplay& whole) {
   const QString selected = display ? display->SelectedText() : QString();
-  QGuiApplication::clipboard()->setText(
-      selected.isEmpty() ? Display(Register::kX)->Text() : selected);
+  QGuiApplication::clipboard()->setText(selected.isEmpty() ? whole.Text()
+                                                           : selected);
+}
+
+}  // namespace
+
+void TRPNCalc::CopyCommand() {
+  // From a focused display its selection, otherwise X as it shows.
+  CopySelectionOr(qobject_cast<RegisterDisplay*>(focusWidget()),
+                  *Display(Register::kX));
 }
 
 void TRPNCalc::PasteCommand() {
@@ -462,11 +472,8 @@ void TRPNCalc::AddRegisterCommands(Register reg, QMenu& menu) {
     auto* copy = new QAction(standard->text(), &menu);
     copy->setObjectName(standard->objectName());
     RegisterDisplay* display = Display(reg);
-    connect(copy, &QAction::triggered, display, [display] {
-      const QString selected = display->SelectedText();
-      QGuiApplication::clipboard()->setText(selected.isEmpty() ? display->Text()
-                                                               : selected);
-    });
+    connect(copy, &QAction::triggered, display,
+            [display] { CopySelectionOr(display, *display); });
     menu.insertAction(standard, copy);
     menu.removeAction(standard);
   }

@@ -271,7 +271,7 @@ std::string ProfileFile::ReadString(std::string_view section,
   if (!content_) {
     std::string content;
     // An unreadable file reads as an empty one: every key its default.
-    if (ReadProfileBytes(path_, content) != ProfileRead::kRead) content.clear();
+    ReadProfileBytes(path_, content);
     content_ = std::move(content);
   }
   std::optional<std::string> value = FindProfileValue(*content_, section, key);

@@ -6,9 +6,8 @@ namespace tallyvane {
 
 ProfileRead ReadWithinLimit(std::uint64_t size, const ReadChunk& read,
                             std::string& content) {
-  content.clear();
   if (size > kMaxProfileBytes) return ProfileRead::kFailed;
-  content.resize(static_cast<std::size_t>(size));
+  content.assign(static_cast<std::size_t>(size), '\0');
   std::size_t done = 0;
   for (;;) {
     if (done == content.size()) {

@@ -42,7 +42,6 @@ class Fd {
 
 // Reads all of an open regular file, up to the size limit.
 ProfileRead ReadOpenFile(int fd, std::string& content) {
-  content.clear();
   struct stat st;
   if (fstat(fd, &st) != 0) return ProfileRead::kFailed;
   if (!S_ISREG(st.st_mode)) return ProfileRead::kMissing;
@@ -180,7 +179,6 @@ std::string_view NativeNewLine() { return "\n"; }
 
 ProfileRead ReadFileBytes(const std::filesystem::path& path,
                           std::string& content) {
-  content.clear();
   // A link that may not be followed for writing is not read either: what
   // it leads to is not the settings of ours.
   struct stat st;

@@ -76,6 +76,8 @@ bool HasTempSuffix(std::basic_string_view<Char> name, std::size_t base_length) {
 
 // The whole file at `path` as it is on disk, what the system finds there;
 // kFailed for a file over the profile's size limit, which is not read.
+// `content` holds anything when the file is not read: ReadProfileBytes
+// empties it then.
 ProfileRead ReadFileBytes(const std::filesystem::path& path,
                           std::string& content);
 

@@ -65,7 +65,6 @@ FileState StateOf(const std::wstring& path) {
 }
 
 ProfileRead ReadOpenFile(HANDLE h, std::string& content) {
-  content.clear();
   // Pipes, consoles and devices read as no file at all.
   if (GetFileType(h) != FILE_TYPE_DISK) return ProfileRead::kMissing;
   LARGE_INTEGER size;
@@ -85,7 +84,6 @@ ProfileRead ReadOpenFile(HANDLE h, std::string& content) {
 }
 
 ProfileRead ReadPath(const std::wstring& path, std::string& content) {
-  content.clear();
   const Handle h(
       CreateFileW(path.c_str(), GENERIC_READ,
                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
