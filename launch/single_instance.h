@@ -27,20 +27,10 @@ enum class InstanceLock {
   kUnavailable,    // no lock could be made at all
 };
 
-// Where the per-user folders are looked for; tests point them elsewhere.
-struct InstanceLockPlaces {
-  std::string home;  // "": the user's home from the password database
-  std::string fallback_root = "/tmp";
-};
-
 // Takes the lock `name`. The lock is never released explicitly. With
 // kUnavailable, `why` (when given) says what failed, in one line.
 InstanceLock AcquireInstanceLock(const std::string& name,
-                                 std::string* why = nullptr,
-                                 const InstanceLockPlaces& places = {});
-
-// The folder the locks live in ("" when there is none to be had).
-std::string InstanceLockFolder(const InstanceLockPlaces& places = {});
+                                 std::string* why = nullptr);
 
 }  // namespace tallyvane
 

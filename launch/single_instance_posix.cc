@@ -1,3 +1,5 @@
+#include "launch/single_instance_posix.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -8,7 +10,6 @@
 #include <cstring>
 #include <vector>
 
-#include "launch/single_instance.h"
 #include "launch/user_home.h"
 
 namespace tallyvane {
@@ -134,8 +135,12 @@ std::string InstanceLockFolder(const InstanceLockPlaces& places) {
   return in_home.empty() ? FallbackFolder(places) : in_home;
 }
 
-InstanceLock AcquireInstanceLock(const std::string& name, std::string* why,
-                                 const InstanceLockPlaces& places) {
+InstanceLock AcquireInstanceLock(const std::string& name, std::string* why) {
+  return AcquireInstanceLockIn(name, why, {});
+}
+
+InstanceLock AcquireInstanceLockIn(const std::string& name, std::string* why,
+                                   const InstanceLockPlaces& places) {
   std::string reason;
   // Whatever keeps the lock in the home from being taken, other than a copy
   // that holds it, leaves the fallback folder to try.

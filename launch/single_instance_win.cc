@@ -4,10 +4,7 @@
 
 namespace tallyvane {
 
-std::string InstanceLockFolder(const InstanceLockPlaces&) { return {}; }
-
-InstanceLock AcquireInstanceLock(const std::string& name, std::string*,
-                                 const InstanceLockPlaces&) {
+InstanceLock AcquireInstanceLock(const std::string& name, std::string*) {
   // Created, not initially owned, then waited for without waiting: only a
   // wait that succeeds makes this copy the one that runs. The handle is
   // never closed; the system releases the mutex when the process ends.

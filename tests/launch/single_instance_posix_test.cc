@@ -1,3 +1,5 @@
+#include "launch/single_instance_posix.h"
+
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -7,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "launch/single_instance.h"
 #include "tests/support/scratch_folder.h"
 
 namespace tallyvane {
@@ -29,7 +30,7 @@ class SingleInstanceTest : public testing::Test {
   }
 
   InstanceLock Acquire(const std::string& name = "Kelmarithe") {
-    return AcquireInstanceLock(name, &why_, places_);
+    return AcquireInstanceLockIn(name, &why_, places_);
   }
 
   ScratchFolder folder_;
