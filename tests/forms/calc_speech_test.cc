@@ -1,0 +1,220 @@
+// The calculator window as a screen reader hears it: names, descriptions
+// and the notification that says each result.
+#include "tests/forms/calc_window_fixture.h"
+
+namespace tallyvane {
+namespace {
+
+TEST_F(CalcWindowTest, TheDisplaysMenuSpeaksJapanese) {
+  std::unique_ptr<QMenu> menu(Display("X")->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* a : menu->actions()) {
+    // The text without the shortcut that follows a tab.
+    if (!a->isSeparator()) texts << a->text().section(QLatin1Char('\t'), 0, 0);
+  }
+  EXPECT_TRUE(texts.contains(QStringLiteral("コピー(&C)")))
+      << texts.join(", ").toStdString();
+  EXPECT_FALSE(texts.contains(QStringLiteral("&Copy")))
+      << texts.join(", ").toStdString();
+}
+
+TEST_F(CalcWindowTest, ButtonsSayWhatTheyDo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ButtonMinus", "減算（キー -）"},
+      {"ButtonDiv", "除算（キー /）"},
+      {"ButtonChng", "X と Y を入れ替える"},
+      {"Button7", "数字 7（キー 7）"},
+      {"ButtonA", "16進数字 A（キー A）"},
+      {"ButtonEnt", "入力: X を確定し、Y へ押し上げる"},
+  };
+  for (const auto& [name, description] : cases) {
+    EXPECT_EQ(Button(name)->accessibleDescription(),
+              QString::fromUtf8(description))
+        << name;
+  }
+  // The name stays the caption, as users and tests find the buttons by it.
+  QAccessibleInterface* chng =
+      QAccessible::queryAccessibleInterface(Button("ButtonChng"));
+  ASSERT_NE(chng, nullptr);
+  EXPECT_EQ(chng->text(QAccessible::Name), "X<>Y");
+  EXPECT_EQ(chng->text(QAccessible::Description),
+            QStringLiteral("X と Y を入れ替える"));
+}
+
+// What a screen reader is told to say: the window's notification, each
+// time it shows, with the words as its name.
+class Notifications : public QObject {
+ public:
+  explicit Notifications(QWidget* window) {
+    for (auto* w : window->findChildren<QWidget*>()) {
+      QAccessibleInterface* object = QAccessible::queryAccessibleInterface(w);
+      if (object && object->role() == QAccessible::Notification) {
+        EXPECT_EQ(notification_, nullptr) << "one notification";
+        notification_ = w;
+      }
+    }
+    EXPECT_NE(notification_, nullptr);
+    if (notification_) notification_->installEventFilter(this);
+  }
+  QStringList said;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      said.append(QAccessible::queryAccessibleInterface(notification_)
+                      ->text(QAccessible::Name));
+    }
+    return false;
+  }
+
+ private:
+  QWidget* notification_ = nullptr;
+};
+
+// Once the window is first active, it says where the keys start: the mode
+// the settings chose and X; with no mode selected, X alone.
+TEST(CalcWindowStartTest, TheStartSaysTheModeAndX) {
+  for (const auto& [mode, words] :
+       {std::pair{1, "Hex 0"}, std::pair{0, "Dec 0"}, std::pair{-1, "0"}}) {
+    TRPNCalc calc(WindowSettings{.mode = mode});
+    Notifications heard(&calc);
+    calc.show();
+    calc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.said.isEmpty(); }))
+        << words;
+    EXPECT_EQ(heard.said.join('|').toStdString(), words);
+  }
+}
+
+TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
+  WaitForTheStart();
+  Notifications heard(calc_.get());
+  const auto after = [&](const std::function<void()>& keys) {
+    heard.said.clear();
+    keys();
+    return heard.said.join('|').toStdString();
+  };
+  // Digits are echoed by the reader as keys; the number is said at ENT.
+  EXPECT_EQ(after([&] { Type("12"); }), "");
+  // In Hex a number is spelled, as a code is.
+  EXPECT_EQ(after([&] { Type("\r"); }), "1 2");
+  EXPECT_EQ(after([&] { Type("3+"); }), "1 5");
+  EXPECT_EQ(after([&] { Type("4-"); }), "1 1");
+  EXPECT_EQ(after([&] { Type("20-"); }), "F F F F F F F 1");
+  EXPECT_EQ(after([&] { Key(Qt::Key_F6); }), "Dec -15");
+  EXPECT_EQ(after([&] { Type("a"); }), "");  // a letter in Dec: nothing
+  // A refusal is heard, and nothing changes.
+  EXPECT_EQ(after([&] { Type("\r0/"); }), "-15|0 では割れません");
+  EXPECT_EQ(after([&] { Type("%"); }), "0 では割れません");
+  QGuiApplication::clipboard()->setText("12 34");
+  EXPECT_EQ(after([&] { Key(Qt::Key_V, Qt::ControlModifier); }),
+            "貼り付けられません");
+  EXPECT_EQ(Stack(), "0 -15 0 0");
+  EXPECT_EQ(after([&] { Type("99999999999\r"); }), "Overflow");
+  // Locked: the first key says so, the others nothing, paste and F9 too.
+  EXPECT_EQ(after([&] { Type("5"); }), "Overflow: CLEAR で解除");
+  EXPECT_EQ(after([&] { Type("+"); }), "");
+  EXPECT_EQ(after([&] { Key(Qt::Key_F9); }), "");
+  EXPECT_EQ(after([&] { Key(Qt::Key_Z, Qt::ControlModifier); }),
+            "099999999999");
+  EXPECT_EQ(after([&] { Click("ButtonEnt"); }), "Overflow");
+  // A new lock is told anew, by a greyed command's key as well.
+  EXPECT_EQ(after([&] { Key(Qt::Key_V, Qt::ControlModifier); }),
+            "Overflow: CLEAR で解除");
+  EXPECT_EQ(after([&] { Click("ButtonClr"); }), "0");
+  EXPECT_EQ(after([&] { Key(Qt::Key_F5); }), "Hex 0");
+  // The keyboard focus stays where it was: Enter repeats the button.
+  EXPECT_EQ(Focused(), "ButtonClr");
+  // A clicked digit, which no key echo says, is said alone.
+  EXPECT_EQ(after([&] { Click("Button7"); }), "7");
+  EXPECT_EQ(after([&] { Click("ButtonA"); }), "A");
+  EXPECT_EQ(after([&] { Key(Qt::Key_Backspace); }), "7");
+  EXPECT_EQ(after([&] { Click("ButtonEnt"); }), "7");
+  EXPECT_EQ(after([&] { Type("3+"); }), "A");
+  EXPECT_EQ(after([&] {
+              Type("add");
+              Click("ButtonEnt");
+            }),
+            "A D D");
+}
+
+TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
+  const QString ff = QStringLiteral(
+      "符号付き10進: 255\n16進: FF\n符号なし10進: 255\n"
+      "2進: 0000 0000 0000 0000 0000 0000 1111 1111");
+  const QString minus_one = QStringLiteral(
+      "符号付き10進: -1\n16進: FFFFFFFF\n符号なし10進: 4294967295\n"
+      "2進: 1111 1111 1111 1111 1111 1111 1111 1111");
+  const QString smallest = QStringLiteral(
+      "符号付き10進: -2147483648\n16進: 80000000\n符号なし10進: 2147483648\n"
+      "2進: 1000 0000 0000 0000 0000 0000 0000 0000");
+  // The tooltip holds every form; what a screen reader speaks is its first
+  // lines, the unsigned one only where it differs from the signed one.
+  const auto description = [this](const char* name) {
+    RegisterDisplay* d = Display(name);
+    const QString tip = d->toolTip();
+    const QString spoken = d->accessibleDescription();
+    const bool negative = tip.startsWith(QStringLiteral("符号付き10進: -"));
+    // Its hexadecimal form spelled: "16進: F F".
+    QStringList lines = tip.split('\n').mid(0, negative ? 3 : 2);
+    if (lines.size() > 1) lines[1] = "16進: " + SpelledOut(lines[1].mid(5));
+    EXPECT_EQ(spoken, lines.join('\n')) << name;
+    return tip;
+  };
+  EXPECT_EQ(description("T"),
+            QStringLiteral("符号付き10進: 0\n16進: 0\n符号なし10進: 0\n"
+                           "2進: 0000 0000 0000 0000 0000 0000 0000 0000"));
+  Type("f");  // follows typing, key by key
+  Type("f");
+  EXPECT_EQ(description("X"), ff);
+  Type("\r");
+  EXPECT_EQ(description("Y"), ff);
+  Type("12345678");
+  EXPECT_EQ(description("X").section('\n', 1, 1), "16進: 12345678");
+  Type("9");  // nine digits do not read
+  EXPECT_EQ(description("X"), QString());
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(description("X").section('\n', 1, 1), "16進: 12345678");
+  Click("ButtonClr");
+  Type("80000000");
+  EXPECT_EQ(description("X"), smallest);
+  SelectDec();  // read in the new base: the same value
+  EXPECT_EQ(description("X"), smallest);
+  EXPECT_EQ(description("Y"), ff);
+  Click("ButtonClr");
+  Type("1");
+  Key(Qt::Key_F9);
+  EXPECT_EQ(Display("X")->Text(), "-1");
+  EXPECT_EQ(description("X"), minus_one);
+  Type("99999999999");  // Overflow carries no numbers
+  Click("ButtonEnt");
+  EXPECT_EQ(Display("X")->Text(), "Overflow");
+  EXPECT_EQ(description("X"), QString());
+  Click("ButtonClr");
+  calc_->SetModeIndex(-1);  // no mode reads as hexadecimal
+  Type("10");
+  EXPECT_EQ(description("X").section('\n', 0, 0), "符号付き10進: 16");
+}
+
+// A text longer than the display lays out tells the ear its length, which
+// the eye sees in no other way; a short one does not.
+TEST_F(CalcWindowTest, ALongRegisterSaysItsLength) {
+  std::string digits(1000000, '0');
+  digits += '1';
+  QGuiApplication::clipboard()->setText(QString::fromStdString(digits));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Display("X")->accessibleDescription(),
+            QStringLiteral("符号付き10進: 1\n16進: 1\n1,000,001 文字"));
+  Click("ButtonEnt");
+  EXPECT_EQ(Display("X")->accessibleDescription(),
+            QStringLiteral("符号付き10進: 1\n16進: 1"));
+  QGuiApplication::clipboard()->setText(QString(600, 'g'));
+  Key(Qt::Key_V, Qt::ControlModifier);  // refused: nothing changes
+  Type(std::string(599, 'F').c_str());
+  EXPECT_EQ(Display("X")->accessibleDescription(),
+            QStringLiteral("599 文字"));  // reads as no number
+}
+
+}  // namespace
+}  // namespace tallyvane
