@@ -179,27 +179,43 @@ TEST_F(ProfileFilePosixTest, KeepsOwnerGroupAndModeAndFollowsLinks) {
   }
 }
 
+// A write that is refused leaves the file, what a link at its name leads
+// to, and the folder as they were, with no temporary file behind.
+struct RefusedCase {
+  const char* what;
+  bool not_ours;  // another user's: not read either
+  std::function<void(const ScratchFolder&)> make;  // makes t.ini
+  const char* watched;                             // the file to compare
+};
+
+void ExpectRefused(const RefusedCase& c) {
+  SCOPED_TRACE(c.what);
+  ScratchFolder folder;
+  ASSERT_TRUE(folder.Ok());
+  c.make(folder);
+  const std::string watched = folder.File(c.watched);
+  const FileState before = FileState::Of(watched);
+  const FileState link_before = FileState::Of(folder.File("t.ini"));
+  ProfileFile ini(folder.File("t.ini"));
+  if (c.not_ours) {
+    EXPECT_EQ(ini.ReadString("Form", "Top", "none"), "none");
+  }
+  EXPECT_FALSE(ini.WriteString("Form", "Top", "2"));
+  EXPECT_EQ(FileState::Of(watched), before);
+  EXPECT_EQ(FileState::Of(folder.File("t.ini")), link_before);
+  for (const std::string& name : folder.Names()) {
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+}
+
 TEST_F(ProfileFilePosixTest, RefusedWritesLeaveEverythingAsItWas) {
-  const bool root = geteuid() == 0;
-  struct Case {
-    const char* what;
-    bool needs_root;
-    std::function<void(const ScratchFolder&)> make;  // makes t.ini
-    const char* watched;                             // the file to compare
-  };
-  const Case cases[] = {
+  const RefusedCase cases[] = {
       {"a read-only file", false,
        [](const ScratchFolder& f) {
          ScratchFolder::WriteFile(f.File("t.ini"), "[Form]\nTop=1\n");
          chmod(f.File("t.ini").c_str(), 0444);
        },
        "t.ini"},
-      {"a link to a device", true,
-       [](const ScratchFolder& f) {
-         mknod(f.File("dev").c_str(), S_IFCHR | 0666, makedev(1, 3));
-         (void)!symlink("dev", f.File("t.ini").c_str());
-       },
-       "dev"},
       {"a link to a FIFO", false,
        [](const ScratchFolder& f) {
          mkfifo(f.File("fifo").c_str(), 0600);
@@ -211,6 +227,20 @@ TEST_F(ProfileFilePosixTest, RefusedWritesLeaveEverythingAsItWas) {
          (void)!symlink("nowhere", f.File("t.ini").c_str());
        },
        "t.ini"},
+  };
+  for (const RefusedCase& c : cases) ExpectRefused(c);
+}
+
+TEST_F(ProfileFilePosixTest, RefusedWritesThroughOtherUsersFiles) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "needs root to make the other user's file";
+  const RefusedCase cases[] = {
+      {"a link to a device", false,
+       [](const ScratchFolder& f) {
+         mknod(f.File("dev").c_str(), S_IFCHR | 0666, makedev(1, 3));
+         (void)!symlink("dev", f.File("t.ini").c_str());
+       },
+       "dev"},
       {"a link another user planted in a shared folder", true,
        [](const ScratchFolder& f) {
          chmod(f.Path().c_str(), 01777);
@@ -238,33 +268,7 @@ TEST_F(ProfileFilePosixTest, RefusedWritesLeaveEverythingAsItWas) {
        },
        "notes.txt"},
   };
-  for (const Case& c : cases) {
-    if (c.needs_root && !root) {
-      // Said, so that the run's list of what did not run names it.
-      std::printf("skipped: %s (needs root to make the other user's file)\n",
-                  c.what);
-      continue;
-    }
-    SCOPED_TRACE(c.what);
-    ScratchFolder folder;
-    ASSERT_TRUE(folder.Ok());
-    c.make(folder);
-    const std::string watched = folder.File(c.watched);
-    const FileState before = FileState::Of(watched);
-    const FileState link_before = FileState::Of(folder.File("t.ini"));
-    ProfileFile ini(folder.File("t.ini"));
-    if (std::string_view(c.what).find("planted") != std::string_view::npos) {
-      // Not ours: not read either.
-      EXPECT_EQ(ini.ReadString("Form", "Top", "none"), "none");
-    }
-    EXPECT_FALSE(ini.WriteString("Form", "Top", "2"));
-    EXPECT_EQ(FileState::Of(watched), before);
-    EXPECT_EQ(FileState::Of(folder.File("t.ini")), link_before);
-    const std::vector<std::string> names = folder.Names();
-    for (const std::string& name : names) {
-      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
-    }
-  }
+  for (const RefusedCase& c : cases) ExpectRefused(c);
 }
 
 TEST_F(ProfileFilePosixTest, LinksThatNobodyElseCouldPlantAreFollowed) {
