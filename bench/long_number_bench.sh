@@ -28,6 +28,21 @@ probe() {  # probe MODE N PROBE_ARGS...: one probe line, N digits pasted
   "$PROBE" "$@" -- "$APP_BIN"
 }
 row() { printf '%-44s %12s\n' "$@"; }
+# raw_transfer N: the median ms of three moves of N digits between two
+# clipboard programs (xclip to xclip).
+raw_transfer() {
+  pkill -x xclip 2>/dev/null
+  digits "$1" | xclip -selection clipboard -i
+  sleep 1
+  : >"$WORK/raw.txt"
+  for _ in 1 2 3; do
+    local start
+    start=$(date +%s%N)
+    timeout 60 xclip -o -selection clipboard >/dev/null
+    echo $((($(date +%s%N) - start) / 1000000)) >>"$WORK/raw.txt"
+  done
+  stats "$WORK/raw.txt" 1 | cut -d' ' -f1
+}
 
 : >"$WORK/ratios.txt"
 for key in digit:0x31 Backspace:0xff08 F9:0xffc6; do
@@ -69,16 +84,7 @@ row "two 50 MB pastes: peak resident memory (MB)" \
 # (xclip to xclip), and its peak memory above the window's own; then a key
 # while a clipboard owner that never answers holds the clipboard.
 big=$((60 * 1024 * 1024))
-pkill -x xclip 2>/dev/null
-digits "$big" | xclip -selection clipboard -i
-sleep 1
-: >"$WORK/raw.txt"
-for _ in 1 2 3; do
-  start=$(date +%s%N)
-  timeout 60 xclip -o -selection clipboard >/dev/null
-  echo $((($(date +%s%N) - start) / 1000000)) >>"$WORK/raw.txt"
-done
-read -r raw _ < <(stats "$WORK/raw.txt" 1)
+raw=$(raw_transfer "$big")
 : >"$WORK/big.txt"
 for _ in 1 2 3; do probe 1 "$big" --paste >>"$WORK/big.txt"; done
 read -r bigms _ < <(stats "$WORK/big.txt" 4)
@@ -91,16 +97,7 @@ row "60 MiB between two clipboard programs (ms)" "$raw"
 # Ctrl+V shows) and its peak memory, against the whole transfer between two
 # clipboard programs.
 huge=200000000
-pkill -x xclip 2>/dev/null
-digits "$huge" | xclip -selection clipboard -i
-sleep 1
-: >"$WORK/raw200.txt"
-for _ in 1 2 3; do
-  start=$(date +%s%N)
-  timeout 60 xclip -o -selection clipboard >/dev/null
-  echo $((($(date +%s%N) - start) / 1000000)) >>"$WORK/raw200.txt"
-done
-read -r raw200 _ < <(stats "$WORK/raw200.txt" 1)
+raw200=$(raw_transfer "$huge")
 # An owner left in the middle of its transfer may not answer again (xclip
 # does not), so each run has a new one.
 : >"$WORK/huge.txt"
