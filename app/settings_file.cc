@@ -38,7 +38,7 @@ struct SettingRow {
   int unreadable;
   bool place;
 };
-constexpr std::array<SettingRow, 3> kSettingRows = {{
+constexpr auto kSettingRows = std::to_array<SettingRow>({
     {.key = "Top",
      .member = &WindowSettings::top,
      .unreadable = 100,
@@ -51,7 +51,7 @@ constexpr std::array<SettingRow, 3> kSettingRows = {{
      .member = &WindowSettings::mode,
      .unreadable = 1,
      .place = false},
-}};
+});
 // Each key and each member in one row only.
 constexpr bool EachMemberOnce() {
   for (std::size_t i = 0; i < kSettingRows.size(); ++i) {

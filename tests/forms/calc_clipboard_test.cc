@@ -1,5 +1,7 @@
 // The calculator window's clipboard: copy in every form, paste, and the
 // displays' context menus that offer them.
+#include "core/operations.h"
+#include "forms/operation_words.h"
 #include "tests/forms/calc_window_fixture.h"
 
 namespace tallyvane {
@@ -31,11 +33,25 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
                            "ビット演算(&B)"));
   QMenu* bits = item(menu, "ビット演算")->menu();
   ASSERT_NE(bits, nullptr);
-  EXPECT_EQ(texts(bits),
-            QStringLiteral("論理積 AND\t&& | 論理和 OR\t| | "
-                           "排他的論理和 XOR\t^ | 否定 NOT\t~ | 左シフト\t< | "
-                           "右シフト\t> | 剰余\t% | 論理右シフト\tu | "
-                           "左ローテート\tl | 右ローテート\tr | ビット数\t#"));
+  // Today's items word for word (a wrong word shows), and one item for
+  // every operation off the keypad, those to come as well.
+  EXPECT_TRUE(texts(bits).startsWith(
+      QStringLiteral("論理積 AND\t&& | 論理和 OR\t| | "
+                     "排他的論理和 XOR\t^ | 否定 NOT\t~ | 左シフト\t< | "
+                     "右シフト\t> | 剰余\t% | 論理右シフト\tu | "
+                     "左ローテート\tl | 右ローテート\tr | ビット数\t#")))
+      << texts(bits).toStdString();
+  qsizetype off_keypad = 0;
+  for (const OperationRow& row : Operations()) {
+    if (row.on_keypad) continue;
+    ++off_keypad;
+    const std::string_view words = WordsOf(row.operation);
+    EXPECT_NE(
+        item(bits, QString::fromUtf8(words.data(), qsizetype(words.size()))),
+        nullptr)
+        << row.key;
+  }
+  EXPECT_EQ(bits->actions().size(), off_keypad);
   EXPECT_FALSE(item(menu, "元に戻す")->isEnabled());  // nothing yet
   EXPECT_TRUE(item(menu, "コピー")->isEnabled());     // X, nothing selected
   menu->close();
