@@ -30,11 +30,8 @@ bool IsWanted(QWidget* window) {
 }
 
 void ApplyFlag(QWidget* window, bool on) {
-  QWindow* handle = window->windowHandle();
-  // Dropping the state never waits for the window to be on the screen: a
-  // window that is not (minimised, or being taken back by the window
-  // manager) is mapped again without it.
-  if (handle && window->isVisible() && (handle->isExposed() || !on)) {
+  if (QWindow* handle = window->windowHandle();
+      handle && window->isVisible() && handle->isExposed()) {
     // Changing the flag on the live window keeps it mapped where it is;
     // QWidget::setWindowFlag would hide and re-create it.
     handle->setFlag(Qt::WindowStaysOnTopHint, on);
