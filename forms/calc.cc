@@ -399,9 +399,9 @@ void TRPNCalc::CopyCommand() {
 }
 
 void TRPNCalc::PasteCommand() {
-  // Locked by Overflow: refused before anything is read.
+  // Locked by Overflow: nothing is read, and no bell rings.
   if (core_.OverflowFlag()) {
-    core_.RefusePaste();
+    core_.RefusePaste();  // kLocked: the lock is said
     return;
   }
   // The text is read with a bound (never more than a number can use, never

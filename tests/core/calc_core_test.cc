@@ -740,6 +740,12 @@ TEST_F(CalcCoreTest, RefusalsAreTold) {
     EXPECT_EQ(core.TakeRefusal(), c.refusal) << c.keys.back();
     EXPECT_EQ(core.TakeRefusal(), Refusal::kNone);  // told once
   }
+  // A paste in the Overflow state is locked, not refused: no bell for it.
+  Keys({"DEC", "99999999999", "ENT"});
+  EXPECT_EQ(core.Paste("5"), CalcCore::PasteResult::kLocked);
+  EXPECT_EQ(core.RefusePaste(), CalcCore::PasteResult::kLocked);
+  Keys({"CLR"});
+  EXPECT_EQ(core.RefusePaste(), CalcCore::PasteResult::kRefused);
 }
 
 }  // namespace
