@@ -32,7 +32,9 @@ row() { printf '%-44s %12s\n' "$@"; }
 # clipboard programs (xclip to xclip).
 raw_transfer() {
   pkill -x xclip 2>/dev/null
-  digits "$1" | xclip -selection clipboard -i
+  # Not on this function's output: the owner stays after it, and the
+  # caller reads that output to its end.
+  digits "$1" | xclip -selection clipboard -i >/dev/null 2>&1
   sleep 1
   : >"$WORK/raw.txt"
   for _ in 1 2 3; do
