@@ -120,16 +120,20 @@ xcb_keycode_t KeycodeFor(xcb_connection_t* c, xcb_keysym_t sym,
 
 }  // namespace
 
+// Drops the window's damage and the events from before what comes next.
+void DropWhatCameBefore(xcb_connection_t* c, xcb_damage_damage_t damage) {
+  xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  while (xcb_generic_event_t* e = xcb_poll_for_event(c)) std::free(e);
+}
+
 // Presses and releases `code` (with the modifier key `control` held when it
 // is set), and gives the time until the window is damaged, or -1 when that
 // takes longer than `timeout_ms`.
 double TimedPress(xcb_connection_t* c, xcb_damage_damage_t damage,
                   int damage_base, xcb_keycode_t code, xcb_keycode_t control,
                   double timeout_ms = 2000) {
-  // Drop damage and events from before this press.
-  xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
-  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-  while (xcb_generic_event_t* e = xcb_poll_for_event(c)) std::free(e);
+  DropWhatCameBefore(c, damage);
   if (control) {
     xcb_test_fake_input(c, XCB_KEY_PRESS, control, XCB_CURRENT_TIME, XCB_NONE,
                         0, 0, 0);
@@ -308,10 +312,7 @@ int main(int argc, char** argv) {
         // Ctrl+V, then "1" at once: the digit shows once the paste is over.
         const Key paste = KeyOf(c, "C-0x76");
         const Key digit = KeyOf(c, "0x31");
-        xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
-        std::free(
-            xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) std::free(e);
+        DropWhatCameBefore(c, damage);
         const double t = NowMs();
         for (const auto& [type, code] : {std::pair{XCB_KEY_PRESS, paste.held},
                                          {XCB_KEY_PRESS, paste.code},
