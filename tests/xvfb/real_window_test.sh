@@ -41,6 +41,12 @@ check "calculator asks for move, minimise and close only" equals \
 check "calculator cannot be resized or maximised" eventually offers_none_of "$WIN" \
   RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT
 size_before=$(client_size "$WIN")
+# Asked of the focused window, as a user's key or title-bar menu asks. Fluxbox
+# (1.3.5) ties a window that is made full-screen while another has the focus
+# to every later change of focus, for good: from then on it puts the window
+# on the top layer whenever one of its boxes takes the focus, which would
+# keep it above while its About box is open.
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
 for state in maximized_vert,maximized_horz fullscreen; do
   wmctrl -i -r "$WIN" -b add,$state
   sleep 0.7
