@@ -189,7 +189,11 @@ start_x_once() {
       HOME=$WORK/home icewm >"$WORK/wm.log" 2>&1 &
       ;;
     fluxbox)
-      # Its defaults, made in the private home on its first start.
+      # Its defaults, made in the private home on its first start, but for
+      # the wallpaper: Debian's cannot be drawn here, and the message box
+      # that says so would open at some moment and take the focus.
+      mkdir -p "$WORK/home/.fluxbox"
+      echo 'background: unset' >"$WORK/home/.fluxbox/overlay"
       HOME=$WORK/home fluxbox >"$WORK/wm.log" 2>&1 &
       ;;
     xfwm4)
