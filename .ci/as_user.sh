@@ -45,10 +45,7 @@ leftovers() {
 as_user "cmake --preset debug >/dev/null && cmake --build --preset debug -j $jobs --target tallyvane tallyvane_man silent_owner"
 before=$(leftovers)
 status=0
-# A test that fails is run once more (and named in the output): fluxbox now
-# and then keeps a window above while its modal box is open in this run,
-# which the root run has not shown; a failure twice over still fails.
-as_user "ctest --preset debug -L xvfb -j $jobs --repeat until-pass:2; s=\$?; bash tests/skip_report.sh build/debug; exit \$s" ||
+as_user "ctest --preset debug -L xvfb -j $jobs; s=\$?; bash tests/skip_report.sh build/debug; exit \$s" ||
   status=$?
 after=$(leftovers)
 if [ "$after" != "$before" ]; then
