@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "forms/words.h"
 #include "launch/user_home.h"
 #include "profile/profile_file.h"
 
@@ -20,55 +21,22 @@ constexpr std::string_view kSection = "Form";
 // to a 2048-byte buffer.
 constexpr std::size_t kMaxValueLength = 2047;
 
-std::int32_t ReadInteger(const ProfileFile& ini, std::string_view key,
-                         std::int32_t default_value) {
-  std::string text = ini.ReadString(kSection, key, "");
+// A setting's value as its row reads it; `default_value` where the key is
+// missing or does not read.
+int ReadSetting(const ProfileFile& ini, const SettingRow& row,
+                int default_value) {
+  std::string text = ini.ReadString(kSection, row.key, "");
   if (text.size() > kMaxValueLength) text.resize(kMaxValueLength);
-  return ReadSettingInteger(text, default_value);
-}
-
-// The settings, one row each, in the order the file has them (a refused
-// write stops at the first): the key, the member it holds, the value when
-// the file cannot be read at all (a missing key takes the design state's),
-// and whether it is the window's place, which is neither read nor written
-// where the window system tells no position.
-struct SettingRow {
-  std::string_view key;
-  int WindowSettings::*member;
-  int unreadable;
-  bool place;
-};
-constexpr auto kSettingRows = std::to_array<SettingRow>({
-    {.key = "Top",
-     .member = &WindowSettings::top,
-     .unreadable = 100,
-     .place = true},
-    {.key = "Left",
-     .member = &WindowSettings::left,
-     .unreadable = 100,
-     .place = true},
-    {.key = "Mode",
-     .member = &WindowSettings::mode,
-     .unreadable = 1,
-     .place = false},
-});
-// Each key and each member in one row only.
-constexpr bool EachMemberOnce() {
-  for (std::size_t i = 0; i < kSettingRows.size(); ++i) {
-    for (std::size_t j = 0; j < i; ++j) {
-      if (kSettingRows[i].member == kSettingRows[j].member ||
-          kSettingRows[i].key == kSettingRows[j].key) {
-        return false;
-      }
-    }
+  switch (row.type) {  // a new type is read here, or the build warns
+    case SettingType::kInteger:
+      return ReadSettingInteger(text, default_value);
   }
-  return true;
+  return default_value;
 }
-static_assert(EachMemberOnce(), "one row a setting");
 
-void WriteInteger(ProfileFile& ini, std::string_view key, int value,
+void WriteSetting(ProfileFile& ini, const SettingRow& row, int value,
                   const QString& path) {
-  if (!ini.WriteString(kSection, key, std::to_string(value))) {
+  if (!ini.WriteString(kSection, row.key, std::to_string(value))) {
     throw SettingsWriteError(path);
   }
 }
@@ -118,9 +86,9 @@ QString SettingsPathFor(const QString& program_path) {
 }
 
 SettingsWriteError::SettingsWriteError(const QString& path)
-    : std::runtime_error(
-          (QDir::toNativeSeparators(path) + QStringLiteral(" に書き込めません"))
-              .toStdString()) {}
+    : std::runtime_error(Words(words::kCannotWrite)
+                             .arg(QDir::toNativeSeparators(path))
+                             .toStdString()) {}
 
 SettingsFile SettingsFile::ForProgram(const QString& program_path) {
   if constexpr (TALLYVANE_SETTINGS_IN_CONFIG_HOME) {
@@ -155,11 +123,11 @@ WindowSettings SettingsFile::Load() const {
   if (FolderPlantedByAnother()) return settings;
   try {
     const ProfileFile ini(QFile(path_).filesystemFileName());
-    for (const SettingRow& row : kSettingRows) {
-      settings.*row.member = ReadInteger(ini, row.key, settings.*row.member);
+    for (const SettingRow& row : SettingRows()) {
+      settings.*row.member = ReadSetting(ini, row, settings.*row.member);
     }
   } catch (...) {
-    for (const SettingRow& row : kSettingRows) {
+    for (const SettingRow& row : SettingRows()) {
       settings.*row.member = row.unreadable;
     }
   }
@@ -170,9 +138,9 @@ void SettingsFile::Save(const WindowSettings& settings) const {
   if (FolderPlantedByAnother()) throw SettingsWriteError(path_);
   if (make_folder_) QDir().mkpath(QFileInfo(path_).absolutePath());
   ProfileFile ini(QFile(path_).filesystemFileName());
-  for (const SettingRow& row : kSettingRows) {
+  for (const SettingRow& row : SettingRows()) {
     if (row.place && !settings.position_known) continue;
-    WriteInteger(ini, row.key, settings.*row.member, path_);
+    WriteSetting(ini, row, settings.*row.member, path_);
   }
 }
 

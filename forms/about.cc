@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "forms/words.h"
 #include "platform/controls/fonts.h"
 #include "platform/window/frame_offers.h"
 #include "platform/window/screen_placement.h"
@@ -22,14 +23,14 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AboutBox>()) {
   ui_->setupUi(this);
   ui_->Version->setText(
-      QStringLiteral("Version " TALLYVANE_VERSION " 2002/05/27"));
+      Words(words::kVersion).arg(QLatin1String(TALLYVANE_VERSION)));
   // A screen reader reads a box's labels of three words or more (Orca,
   // ScriptUtilities.unrelatedLabels): the name and the address are said
   // with what they are.
   ui_->ProductName->setAccessibleName(
-      QStringLiteral("製品名: %1 電卓").arg(ui_->ProductName->text()));
+      Words(words::kProductName).arg(ui_->ProductName->text()));
   ui_->Comments->setAccessibleName(
-      QStringLiteral("Web サイト %1").arg(ui_->Comments->text()));
+      Words(words::kWebSite).arg(ui_->Comments->text()));
   setFont(FormFont());
   // A dialog border: fixed size, a close box, no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

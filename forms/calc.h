@@ -3,27 +3,32 @@
 //
 // Every click, menu command and typed character becomes one call of a core
 // operation, run through the error box's handler runner. The window is the
-// CalcView of its CalcCore: its displays show the register texts the core
-// owns.
+// CalcView of its CalcCore: its displays show the register texts and its
+// selector the mode the core owns.
 // It stays above ordinary windows from the end of its creation on.
+//
+// This file wires the parts together; the keypad's binding (keypad.h), the
+// commands (commands.h), the displays' menus (register_menus.h) and what a
+// screen reader is told (step_speech.h) are units of their own.
 #ifndef TALLYVANE_FORMS_CALC_H_
 #define TALLYVANE_FORMS_CALC_H_
 
+#include <QList>
 #include <QMainWindow>
-#include <QString>
+#include <QPoint>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
-#include <string>
+#include <string_view>
 
 #include "core/calc_core.h"
 #include "core/calc_view.h"
-#include "forms/register_description.h"
+#include "forms/commands.h"
+#include "forms/step_speech.h"
 #include "forms/window_settings.h"
 
 class QAction;
-class QMenu;
 class QPushButton;
 
 namespace Ui {
@@ -32,22 +37,6 @@ class RPNCalc;
 
 namespace tallyvane {
 
-// The window's commands that have keys of their own, one row each in the
-// window's command table (calc.cc).
-enum class Command {
-  kCopy,
-  kPaste,
-  kBackspace,
-  kUndo,
-  kRedo,
-  kHexMode,
-  kDecMode,
-  kChangeSign,
-  kMenuBar,
-  kCount
-};
-
-class Announcer;
 class RegisterDisplay;
 class TAboutBox;
 class WindowKeys;
@@ -67,7 +56,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   // Runs FormDestroy, which hands the settings to `save`.
   ~TRPNCalc() override;
 
-  // The place of the frame and the mode as they are now.
+  // The place of the frame and the mode as they are now: each setting's
+  // row collected.
   WindowSettings CurrentSettings() const;
 
   // The About box that the Help menu shows; it is created after the window.
@@ -76,79 +66,29 @@ class TRPNCalc : public QMainWindow, public CalcView {
   // A test seam: the core, for its entry flags.
   const CalcCore& CoreForTest() const { return core_; }
 
-  // The mode selector's item index, for the settings: clamped to -1..1, and
-  // selecting another item runs the mode switch as a click would.
+  // The settings' handlers, as their rows name them. The mode: clamped to
+  // -1..1, and another item than the one shown runs the mode switch as a
+  // click on it would. The place: taken now, put where it stands once
+  // every setting is taken.
   void SetModeIndex(int index);
   int ModeIndex() const { return core_.ModeIndex(); }
+  void ApplyTop(int top) { stored_place_.setY(top); }
+  void ApplyLeft(int left) { stored_place_.setX(left); }
+  int StoredTop() const;
+  int StoredLeft() const;
 
   // CalcView
   void ShowRegister(Register reg, const RegisterText& text) override;
   void ShowModeIndex(int index) override;
   void ShowLetterEnabled(int letter, bool enabled) override;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-
- private:
-  void FormCreate();
-  void FormDestroy();
-  // Sees each typed character before the focused control; true consumes it.
-  bool FormKeyPress(QChar ch);
-  // The commands: by their keys wherever the focus is, and from the
-  // register displays' menus. One row each: what it is, its menu text, its
-  // keys, what it does, when it has something to do.
-  struct CommandRow;
-  static std::span<const CommandRow> CommandRows();
-  void CopyCommand();
-  void PasteCommand();
-  void BackspaceCommand();
-  void UndoCommand();
-  void RedoCommand();
-  void HexModeCommand();
-  void DecModeCommand();
-  void ChangeSignCommand();
-  void MenuBarCommand();
-  bool CanUndo() const { return core_.CanUndo(); }
-  bool CanRedo() const { return core_.CanRedo(); }
-  bool NotLocked() const { return !core_.OverflowFlag(); }
-  // A command's action: the command as one step (undo and redo are none).
-  void RunCommand(const CommandRow& row);
-  // Each command's action enabled where the command has something to do.
-  void UpdateCommands();
-  QAction* CommandAction(Command command) const {
-    return commands_[static_cast<qsizetype>(command)];
-  }
-  // The window's commands in the context menu of the display of `reg`.
-  void AddRegisterCommands(Register reg, QMenu& menu);
   // Runs one handler of a key, click or command as one step that undo can
-  // take back.
-  template <typename Handler>
-  void RunStep(Handler&& handler);
-  // The tooltip and accessible description of a display, for its text as
-  // read in the mode now selected.
-  void DescribeRegister(Register reg);
-  void DescribeRegisters();
-  // A digit or letter typed (a key that a screen reader echoes) or clicked.
-  void EnterDigit(std::string_view digit, bool key_echoed);
-  // What a screen reader has been told of the state, and telling it anew:
-  // after a key or click that changed it, X as it shows (with the mode's
-  // name after a mode switch); while a number is typed, only its end.
-  struct Heard {
-    int mode = -1;
-    std::size_t x_size = 0;
-    std::string x;  // its beginning, as much as is said
-    std::size_t y_size = 0;
-    std::string y;
-    bool overflow = false, input = false, no_lift = false;
-    bool operator==(const Heard&) const = default;
-  };
-  Heard HeardNow() const;
-  void SpeakResult();
-  // What is said of `now`: X (spelled in Hex), after the mode's name where
-  // `with_mode`.
-  QString Said(const Heard& now, bool with_mode) const;
+  // take back, and tells a screen reader what it changed.
+  void RunStep(const std::function<void()>& handler);
+  // The same for a handler that undo does not record (undo and redo).
+  void RunUnrecorded(const std::function<void()>& handler);
 
+  // The published handlers of the keypad, the selector and the menu bar.
   void Button1Click(const QPushButton* sender);
   void ButtonAClick(const QPushButton* sender);
   void ButtonEntClick();
@@ -162,34 +102,64 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void About1Click();
   void Exit1Click();
 
-  // The keypad: the ten digit buttons, and each operation's button with
-  // the operation of the core's table it runs and its published handler.
-  struct KeypadOperation {
-    QPushButton* button;
-    Operation operation;
-    void (TRPNCalc::*click)();
-  };
-  std::array<QPushButton*, 10> DigitButtons() const;
-  std::array<KeypadOperation, 4> KeypadOperations() const;
-  void ConnectHandlers();
-  // The buttons' accessible descriptions: what each does, and its key.
-  void DescribeButtons();
-  RegisterDisplay* Display(Register reg) const;
+  // The commands' handlers and when they have something to do, as the
+  // command rows name them.
+  void CopyCommand();
+  void PasteCommand();
+  void BackspaceCommand();
+  void UndoCommand();
+  void RedoCommand();
+  void HexModeCommand();
+  void DecModeCommand();
+  void ChangeSignCommand();
+  void MenuBarCommand();
+  bool CanUndo() const { return core_.CanUndo(); }
+  bool CanRedo() const { return core_.CanRedo(); }
+  bool NotLocked() const { return !core_.OverflowFlag(); }
+  // X has a value to copy in a form: it reads, and Overflow does not lock.
+  bool XReads() const;
+
+  // For the displays' menus: a command's action, brought up to date; a
+  // display; X's value where it reads; an operation run as one step.
+  QAction* CommandAction(Command command) const {
+    return commands_[static_cast<qsizetype>(command)];
+  }
+  void UpdateCommandActions() { UpdateCommands(*this, commands_); }
+  RegisterDisplay* Display(Register reg) const {
+    return displays_[static_cast<std::size_t>(reg)];
+  }
+  bool XValue(std::int32_t& value) const;
+  void RunOperation(Operation operation);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  // Sees each typed character before the focused control; true consumes it.
+  bool FormKeyPress(QChar ch);
+  // The mode switch to `index`, where it is not the mode already.
+  void ChangeModeTo(int index);
+  // A digit or letter typed (a key that a screen reader echoes) or clicked.
+  void EnterDigit(std::string_view digit, bool key_echoed);
+  // The tooltip and accessible description of a display, for its text as
+  // read in the mode now selected.
+  void DescribeRegister(Register reg);
+  void DescribeRegisters();
 
   std::unique_ptr<Ui::RPNCalc> ui_;
   CalcCore core_;
   const WindowSettings stored_;
   SaveSettings save_;
+  QPoint stored_place_;
   std::array<QPushButton*, kLetterCount> letters_{};
   std::array<RegisterDisplay*, 4> displays_{};
   QList<QAction*> commands_;  // in the order of Command
   TAboutBox* about_box_ = nullptr;
-  Announcer* announcer_ = nullptr;
-  Heard heard_;
-  bool typing_ = false;        // the step typed a digit of the number
-  bool lock_told_ = false;     // the listener heard that Overflow locks
-  bool start_told_ = false;    // the start has been said
-  std::string clicked_digit_;  // which, if it was clicked
+  std::unique_ptr<StepSpeech> speech_;
+  bool start_told_ = false;  // the start has been said
   WindowKeys* window_keys_ = nullptr;
 };
 

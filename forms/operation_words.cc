@@ -1,54 +1,26 @@
 #include "forms/operation_words.h"
 
-#include <array>
 #include <cstddef>
 
-#include "core/table_rows.h"
+#include "forms/words.h"
 
 namespace tallyvane {
 
-namespace {
-
-struct Words {
-  Operation operation;
-  std::string_view words;
-};
-
-constexpr std::array<Words, static_cast<std::size_t>(Operation::kCount)>
-    kWords = {{
-        {Operation::kPlus, "加算"},
-        {Operation::kMinus, "減算"},
-        {Operation::kMultiply, "乗算"},
-        {Operation::kDivide, "除算"},
-        {Operation::kAnd, "論理積 AND"},
-        {Operation::kOr, "論理和 OR"},
-        {Operation::kXor, "排他的論理和 XOR"},
-        {Operation::kNot, "否定 NOT"},
-        {Operation::kShiftLeft, "左シフト"},
-        {Operation::kShiftRight, "右シフト"},
-        {Operation::kRemainder, "剰余"},
-        {Operation::kShiftRightLogical, "論理右シフト"},
-        {Operation::kRotateLeft, "左ローテート"},
-        {Operation::kRotateRight, "右ローテート"},
-        {Operation::kBitCount, "ビット数"},
-    }};
-
-static_assert(RowsFollowTheEnum(kWords, &Words::operation,
-                                static_cast<std::size_t>(Operation::kCount)),
-              "the words of every operation, in the order of the enum");
-
-}  // namespace
-
 std::string_view WordsOf(Operation operation) {
-  return kWords[static_cast<std::size_t>(operation)].words;
+  return words::kOperation[static_cast<std::size_t>(operation)].words;
 }
 
 std::string NotAnInteger(std::string_view text_read) {
+  // Put together without a format's copy: the text may be a number of
+  // any length.
+  constexpr std::string_view kWords = words::kNotAnInteger;
+  constexpr std::size_t kAt = kWords.find("%1");
+  static_assert(kAt != std::string_view::npos, "the text's place");
   std::string message;
-  message.reserve(text_read.size() + 32);
-  message += '\'';
+  message.reserve(kWords.size() + text_read.size());
+  message += kWords.substr(0, kAt);
   message += text_read;
-  message += "' は整数ではありません";
+  message += kWords.substr(kAt + 2);
   return message;
 }
 

@@ -1,7 +1,6 @@
 // The window's words for what the core tells: each operation of the core's
-// table (its menu item, what a screen reader says of its button; one row
-// an operation, in the order of Operation, checked at compile time), and a
-// text that does not read.
+// table (its menu item, what a screen reader says of its button), and a
+// text that does not read. The words themselves stand in words.h.
 #ifndef TALLYVANE_FORMS_OPERATION_WORDS_H_
 #define TALLYVANE_FORMS_OPERATION_WORDS_H_
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/words.h"
+
 namespace tallyvane {
 
 namespace {
@@ -45,21 +47,21 @@ QString SpelledOut(const QString& hexadecimal) {
 RegisterDescription Describe(const RegisterText& text, Base base,
                              std::size_t laid_out) {
   const QString length = text.size() > laid_out
-                             ? Grouped(text.size()) + QStringLiteral(" 文字")
+                             ? Words(words::kLength).arg(Grouped(text.size()))
                              : QString();
   std::int32_t value = 0;
   if (!text.TryRead(base, value)) return {QString(), length};
   const auto bits = static_cast<std::uint32_t>(value);
   const QString decimal = Ascii(WriteValue(value, Base::kDecimal));
   const QString hexadecimal = Ascii(WriteValue(value, Base::kHexadecimal));
-  const QString unsigned_line = QStringLiteral("\n符号なし10進: %1").arg(bits);
-  QString spoken = QStringLiteral("符号付き10進: %1\n16進: %2")
-                       .arg(decimal, SpelledOut(hexadecimal));
+  const QString unsigned_line = Words(words::kUnsignedLine).arg(bits);
+  QString spoken =
+      Words(words::kSignedAndHex).arg(decimal, SpelledOut(hexadecimal));
   if (value < 0) spoken += unsigned_line;
   if (!length.isEmpty()) spoken += QLatin1Char('\n') + length;
   return RegisterDescription{
-      QStringLiteral("符号付き10進: %1\n16進: %2").arg(decimal, hexadecimal) +
-          unsigned_line + QStringLiteral("\n2進: ") + GroupedBinary(bits),
+      Words(words::kSignedAndHex).arg(decimal, hexadecimal) + unsigned_line +
+          Words(words::kBinaryLine).arg(GroupedBinary(bits)),
       spoken};
 }
 

@@ -72,6 +72,11 @@ void RadioGroup::paintEvent(QPaintEvent*) {
   painter.drawText(text, Qt::AlignCenter | Qt::TextHideMnemonic, caption);
 }
 
+QString RadioGroup::ItemText(int index) const {
+  if (index < 0 || index >= int(items_.size())) return QString();
+  return items_[index]->text();
+}
+
 QRadioButton* RadioGroup::FocusItem() const {
   if (items_.empty()) return nullptr;
   const int index = ItemIndex();

@@ -35,6 +35,9 @@ class RadioGroup : public QGroupBox {
   // The same without Click(): the selection shown, nothing run.
   void ShowItemIndex(int index);
 
+  // The caption of the item at `index`, as a screen reader names it
+  // ("" for none).
+  QString ItemText(int index) const;
   // The item that takes the focus when the group gets it: the selected item,
   // or the first when none is selected.
   QRadioButton* FocusItem() const;

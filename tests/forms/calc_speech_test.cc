@@ -1,5 +1,6 @@
 // The calculator window as a screen reader hears it: names, descriptions
 // and the notification that says each result.
+#include "forms/register_description.h"
 #include "tests/forms/calc_window_fixture.h"
 
 namespace tallyvane {
