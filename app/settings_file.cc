@@ -70,12 +70,14 @@ std::int32_t ReadSettingInteger(std::string_view text,
   return reads ? value : default_value;
 }
 
-QString SettingsPathFor(const QString& program_path) {
-  // Where the last folder name ends: at a "/", and where paths are
-  // Windows' also at a "\" or a drive's ":" (elsewhere those are ordinary
-  // characters of a file name).
+PathRules BuildsPathRules() {
+  return TALLYVANE_WINDOWS_PATHS ? PathRules::kWindows : PathRules::kPosix;
+}
+
+QString SettingsPathFor(const QString& program_path, PathRules rules) {
+  // Where the last folder name ends.
   qsizetype separator = program_path.lastIndexOf(QLatin1Char('/'));
-  if constexpr (TALLYVANE_WINDOWS_PATHS) {
+  if (rules == PathRules::kWindows) {
     separator =
         std::max({separator, program_path.lastIndexOf(QLatin1Char('\\')),
                   program_path.lastIndexOf(QLatin1Char(':'))});

@@ -20,9 +20,17 @@ namespace tallyvane {
 std::int32_t ReadSettingInteger(std::string_view text,
                                 std::int32_t default_value);
 
+// Where a path's folder names end: at a "/", and where paths are Windows'
+// also at a "\" or a drive's ":" (elsewhere those are ordinary characters
+// of a file name).
+enum class PathRules { kPosix, kWindows };
+// The rules of the system this program is built for.
+PathRules BuildsPathRules();
+
 // `program_path` with its extension (the part after the last "." of the
 // file name, if any) replaced by ".ini".
-QString SettingsPathFor(const QString& program_path);
+QString SettingsPathFor(const QString& program_path,
+                        PathRules rules = BuildsPathRules());
 
 // Raised when the system refuses a write: "<path> に書き込めません".
 class SettingsWriteError : public std::runtime_error {

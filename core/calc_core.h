@@ -48,7 +48,10 @@ enum class Refusal {
 
 class CalcCore {
  public:
-  explicit CalcCore(CalcView& view) : view_(view) {}
+  // `history_bytes`: the undo history's bound on the text it holds.
+  explicit CalcCore(CalcView& view,
+                    std::size_t history_bytes = UndoHistory::kMaxBytes)
+      : view_(view), history_(history_bytes) {}
   CalcCore(const CalcCore&) = delete;
   CalcCore& operator=(const CalcCore&) = delete;
 
@@ -144,7 +147,6 @@ class CalcCore {
 
   // The mode selector's item: 0 "Dec", 1 "Hex", or -1 for none.
   int ModeIndex() const { return mode_index_; }
-  bool LettersEnabled() const { return letters_enabled_; }
 
   bool OverflowFlag() const { return overflow_; }
   bool InputFlag() const { return input_; }

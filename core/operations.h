@@ -2,8 +2,9 @@
 // it sits, and its computation on 32-bit values.
 //
 // The key filter, the register displays' menu and the core all read the same
-// row, so a new operation is a new row here and its words in the window's
-// (forms/operation_words.h), and nothing else. Every
+// row, so a new operation is its value in the enum, its row here, its words
+// in the window's catalogue (forms/words.h), and its line in the key tables
+// of the README and the man page. Every
 // computation is defined for every pair of values: wrap-around is done on
 // unsigned values, and shift counts and the one faulting quotient are
 // checked, never trapped.

@@ -75,10 +75,10 @@ void UndoHistory::Trim() {
   std::size_t bound = 0;
   ForEachHeldPiece(
       [&bound](const void*, std::size_t bytes) { bound += bytes; });
-  if (bound <= kMaxBytes) return;
+  if (bound <= max_bytes_) return;
   // The step just before the present and the one just after it always
   // stay; the oldest go first, then the farthest to redo.
-  while (HeldBytes() > kMaxBytes) {
+  while (HeldBytes() > max_bytes_) {
     if (undo_.size() > 1) {
       undo_.pop_front();
     } else if (redo_.size() > 1) {

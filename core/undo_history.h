@@ -9,10 +9,10 @@
 // their characters (typing appends to what the steps before already share,
 // Backspace and a sign change copy nothing), so neither memory nor the time
 // of a key grows with the number of steps. What the history holds apart
-// from the present state is bounded besides by kMaxBytes of text, room for
-// two numbers of 50 million digits: past that, the oldest steps go first,
-// then the farthest to redo, but the one step before the present and the one
-// after it always stay, whatever their size.
+// from the present state is bounded besides by kMaxBytes of text (or the
+// bound it is made with), room for two numbers of 50 million digits: past that,
+// the oldest steps go first, then the farthest to redo, but the one step before
+// the present and the one after it always stay, whatever their size.
 #ifndef TALLYVANE_CORE_UNDO_HISTORY_H_
 #define TALLYVANE_CORE_UNDO_HISTORY_H_
 
@@ -41,6 +41,9 @@ class UndoHistory {
  public:
   static constexpr std::size_t kMaxSteps = 100;
   static constexpr std::size_t kMaxBytes = std::size_t{128} << 20;
+
+  explicit UndoHistory(std::size_t max_bytes = kMaxBytes)
+      : max_bytes_(max_bytes) {}
 
   // `now` is the state to start from: nothing to undo or redo.
   void Reset(const CalcState& now);
@@ -72,6 +75,7 @@ class UndoHistory {
   // the back of `to`.
   const CalcState* Move(std::deque<CalcState>& from, std::deque<CalcState>& to);
 
+  std::size_t max_bytes_;
   CalcState present_;
   std::deque<CalcState> undo_;  // oldest first
   std::deque<CalcState> redo_;  // next to redo last

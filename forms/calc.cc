@@ -262,6 +262,17 @@ void TRPNCalc::changeEvent(QEvent* event) {
   speech_->SayStartSoon();
 }
 
+bool TRPNCalc::event(QEvent* event) {
+  const bool taken = QMainWindow::event(event);
+  // A theme or a dark mode: the displays choose their colours anew.
+  if (event->type() == QEvent::ApplicationPaletteChange) {
+    for (RegisterDisplay* display : displays_) {
+      display->FollowApplicationPalette();
+    }
+  }
+  return taken;
+}
+
 // A letter is a digit like any other: its caption is what it types.
 void TRPNCalc::ButtonAClick(const QPushButton* sender) { Button1Click(sender); }
 

@@ -134,6 +134,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void FormCreate();

@@ -130,24 +130,26 @@ InstanceLock LockIn(const std::string& folder, const std::string& name,
 
 }  // namespace
 
-std::string InstanceLockFolder(const InstanceLockPlaces& places) {
-  const std::string in_home = HomeLockFolder(places);
-  return in_home.empty() ? FallbackFolder(places) : in_home;
-}
-
 InstanceLock AcquireInstanceLock(const std::string& name, std::string* why) {
   return AcquireInstanceLockIn(name, why, {});
 }
 
 InstanceLock AcquireInstanceLockIn(const std::string& name, std::string* why,
-                                   const InstanceLockPlaces& places) {
+                                   const InstanceLockPlaces& places,
+                                   std::string* folder) {
   std::string reason;
+  std::string ignored;
+  std::string& where = folder ? *folder : ignored;
+  where.clear();
   // Whatever keeps the lock in the home from being taken, other than a copy
   // that holds it, leaves the fallback folder to try.
   const std::string in_home = HomeLockFolder(places);
   if (!in_home.empty()) {
     const InstanceLock home = LockIn(in_home, name, &reason);
-    if (home != InstanceLock::kUnavailable) return home;
+    if (home != InstanceLock::kUnavailable) {
+      where = in_home;
+      return home;
+    }
   }
   const std::string fallback = FallbackFolder(places);
   InstanceLock result = InstanceLock::kUnavailable;
@@ -160,6 +162,7 @@ InstanceLock AcquireInstanceLockIn(const std::string& name, std::string* why,
              FallbackName(places);
   }
   if (result == InstanceLock::kUnavailable && why) *why = reason;
+  if (result != InstanceLock::kUnavailable) where = fallback;
   return result;
 }
 

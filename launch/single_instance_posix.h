@@ -15,12 +15,12 @@ struct InstanceLockPlaces {
   std::string fallback_root = "/tmp";
 };
 
-// AcquireInstanceLock with the folders looked for in `places`.
+// AcquireInstanceLock with the folders looked for in `places`. `folder`,
+// where given, is told the folder the lock lives in: the one in the home,
+// or the fallback where the home's cannot be taken ("" for none).
 InstanceLock AcquireInstanceLockIn(const std::string& name, std::string* why,
-                                   const InstanceLockPlaces& places);
-
-// The folder the locks live in ("" when there is none to be had).
-std::string InstanceLockFolder(const InstanceLockPlaces& places = {});
+                                   const InstanceLockPlaces& places,
+                                   std::string* folder = nullptr);
 
 }  // namespace tallyvane
 

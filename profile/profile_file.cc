@@ -271,7 +271,7 @@ std::string ProfileFile::ReadString(std::string_view section,
   if (!content_) {
     std::string content;
     // An unreadable file reads as an empty one: every key its default.
-    ReadProfileBytes(path_, content);
+    ReadProfileBytes(path_, content, max_bytes_);
     content_ = std::move(content);
   }
   std::optional<std::string> value = FindProfileValue(*content_, section, key);
@@ -281,10 +281,13 @@ std::string ProfileFile::ReadString(std::string_view section,
 bool ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
   std::string written;
-  const bool ok = UpdateProfileBytes(path_, [&](std::string_view old) {
-    written = SetProfileValue(old, section, key, value, NativeNewLine());
-    return written;
-  });
+  const bool ok = UpdateProfileBytes(
+      path_,
+      [&](std::string_view old) {
+        written = SetProfileValue(old, section, key, value, NativeNewLine());
+        return written;
+      },
+      max_bytes_);
   if (ok) content_ = std::move(written);
   return ok;
 }

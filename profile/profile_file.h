@@ -28,10 +28,13 @@
 #ifndef TALLYVANE_PROFILE_PROFILE_FILE_H_
 #define TALLYVANE_PROFILE_PROFILE_FILE_H_
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "profile/profile_io.h"
 
 namespace tallyvane {
 
@@ -50,7 +53,11 @@ std::string SetProfileValue(std::string_view content, std::string_view section,
 
 class ProfileFile {
  public:
-  explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
+  // `max_bytes`: the largest file read or written (tests give a smaller
+  // one).
+  explicit ProfileFile(std::filesystem::path path,
+                       std::size_t max_bytes = kMaxProfileBytes)
+      : path_(std::move(path)), max_bytes_(max_bytes) {}
 
   // The value, or `default_value` when the file, the section or the key is
   // missing or the file cannot be read. Never fails. The file is read once
@@ -65,6 +72,7 @@ class ProfileFile {
 
  private:
   std::filesystem::path path_;
+  std::size_t max_bytes_;
   mutable std::optional<std::string> content_;  // empty: not read yet
 };
 

@@ -26,16 +26,20 @@ enum class ProfileRead {
   kFailed,   // a file that is there but cannot be read whole
 };
 
+// `max_bytes`: the largest file that is read (tests give a smaller one).
 ProfileRead ReadProfileBytes(const std::filesystem::path& path,
-                             std::string& content);
+                             std::string& content,
+                             std::size_t max_bytes = kMaxProfileBytes);
 
 // Replaces the file's content with `update(old content)` ("" for a file
 // that does not exist yet). When another program changes the file while
 // this runs, `update` runs again on its new content, once. Returns false,
-// with the file as it was, when the write is refused or fails.
+// with the file as it was, when the write is refused or fails; and never
+// writes a file larger than `max_bytes`, which would not be read again.
 bool UpdateProfileBytes(
     const std::filesystem::path& path,
-    const std::function<std::string(std::string_view)>& update);
+    const std::function<std::string(std::string_view)>& update,
+    std::size_t max_bytes = kMaxProfileBytes);
 
 // The platform's usual line ending for new files.
 std::string_view NativeNewLine();

@@ -40,8 +40,8 @@ class Fd {
   int fd_;
 };
 
-// Reads all of an open regular file, up to the size limit.
-ProfileRead ReadOpenFile(int fd, std::string& content) {
+// Reads all of an open regular file, up to `max_bytes`.
+ProfileRead ReadOpenFile(int fd, std::string& content, std::size_t max_bytes) {
   struct stat st;
   if (fstat(fd, &st) != 0) return ProfileRead::kFailed;
   if (!S_ISREG(st.st_mode)) return ProfileRead::kMissing;
@@ -54,7 +54,7 @@ ProfileRead ReadOpenFile(int fd, std::string& content) {
           if (n >= 0 || errno != EINTR) return n;
         }
       },
-      content);
+      content, max_bytes);
 }
 
 int OpenForReading(const char* path, int extra_flags) {
@@ -178,7 +178,7 @@ void FillRandom(unsigned char* bytes, std::size_t count) {
 std::string_view NativeNewLine() { return "\n"; }
 
 ProfileRead ReadFileBytes(const std::filesystem::path& path,
-                          std::string& content) {
+                          std::string& content, std::size_t max_bytes) {
   // A link that may not be followed for writing is not read either: what
   // it leads to is not the settings of ours.
   struct stat st;
@@ -191,7 +191,7 @@ ProfileRead ReadFileBytes(const std::filesystem::path& path,
     return errno == ENOENT || errno == ENOTDIR ? ProfileRead::kMissing
                                                : ProfileRead::kFailed;
   }
-  return ReadOpenFile(fd.get(), content);
+  return ReadOpenFile(fd.get(), content, max_bytes);
 }
 
 struct Replacement::State {
@@ -224,7 +224,8 @@ bool Replacement::Allowed() const { return state_->allowed; }
 
 bool Replacement::Exists() const { return state_->target.exists; }
 
-bool Replacement::ReadOld(std::string& content, bool& changed) {
+bool Replacement::ReadOld(std::string& content, bool& changed,
+                          std::size_t max_bytes) {
   Target& target = state_->target;
   const Fd in(OpenForReading(target.path.c_str(), O_NOFOLLOW));
   if (!in.ok()) return false;
@@ -235,7 +236,7 @@ bool Replacement::ReadOld(std::string& content, bool& changed) {
     return false;
   }
   target.st = st;
-  return ReadOpenFile(in.get(), content) == ProfileRead::kRead;
+  return ReadOpenFile(in.get(), content, max_bytes) == ProfileRead::kRead;
 }
 
 bool Replacement::WriteTemporary(std::string_view content) {

@@ -27,9 +27,9 @@ using WriteChunk =
     std::function<std::ptrdiff_t(const char* data, std::size_t size)>;
 
 // All of an open regular file of `size` bytes (it may have grown since),
-// within the size limit.
+// within `max_bytes`.
 ProfileRead ReadWithinLimit(std::uint64_t size, const ReadChunk& read,
-                            std::string& content);
+                            std::string& content, std::size_t max_bytes);
 bool WriteWhole(std::string_view content, const WriteChunk& write);
 
 // Temporary files are named "<settings file name>.tmp-" and 16 random
@@ -75,11 +75,10 @@ bool HasTempSuffix(std::basic_string_view<Char> name, std::size_t base_length) {
 }
 
 // The whole file at `path` as it is on disk, what the system finds there;
-// kFailed for a file over the profile's size limit, which is not read.
-// `content` holds anything when the file is not read: ReadProfileBytes
-// empties it then.
+// kFailed for a file over `max_bytes`, which is not read. `content` holds
+// anything when the file is not read: ReadProfileBytes empties it then.
 ProfileRead ReadFileBytes(const std::filesystem::path& path,
-                          std::string& content);
+                          std::string& content, std::size_t max_bytes);
 
 // One replacement of a settings file, step by step, in the order that
 // profile_io.cc runs them. Each step returns false when it is refused or
@@ -95,9 +94,9 @@ class Replacement {
 
   bool Allowed() const;
   bool Exists() const;
-  // The old content; `changed` when the file at the name is no longer the
-  // one that was found.
-  bool ReadOld(std::string& content, bool& changed);
+  // The old content, of at most `max_bytes`; `changed` when the file at
+  // the name is no longer the one that was found.
+  bool ReadOld(std::string& content, bool& changed, std::size_t max_bytes);
   // The new content in a temporary file beside the old one, flushed, with
   // the old file's owner, mode and attributes.
   bool WriteTemporary(std::string_view content);

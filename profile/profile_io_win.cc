@@ -64,7 +64,8 @@ FileState StateOf(const std::wstring& path) {
   return s;
 }
 
-ProfileRead ReadOpenFile(HANDLE h, std::string& content) {
+ProfileRead ReadOpenFile(HANDLE h, std::string& content,
+                         std::size_t max_bytes) {
   // Pipes, consoles and devices read as no file at all.
   if (GetFileType(h) != FILE_TYPE_DISK) return ProfileRead::kMissing;
   LARGE_INTEGER size;
@@ -80,10 +81,11 @@ ProfileRead ReadOpenFile(HANDLE h, std::string& content) {
         if (!ReadFile(h, buffer, chunk, &n, nullptr)) return -1;
         return static_cast<std::ptrdiff_t>(n);
       },
-      content);
+      content, max_bytes);
 }
 
-ProfileRead ReadPath(const std::wstring& path, std::string& content) {
+ProfileRead ReadPath(const std::wstring& path, std::string& content,
+                     std::size_t max_bytes) {
   const Handle h(
       CreateFileW(path.c_str(), GENERIC_READ,
                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -100,7 +102,7 @@ ProfileRead ReadPath(const std::wstring& path, std::string& content) {
     }
     return ProfileRead::kFailed;
   }
-  return ReadOpenFile(h.get(), content);
+  return ReadOpenFile(h.get(), content, max_bytes);
 }
 
 bool WriteAll(HANDLE h, std::string_view content) {
@@ -195,8 +197,8 @@ void FillRandom(unsigned char* bytes, std::size_t count) {
 std::string_view NativeNewLine() { return "\r\n"; }
 
 ProfileRead ReadFileBytes(const std::filesystem::path& path,
-                          std::string& content) {
-  return ReadPath(path.native(), content);
+                          std::string& content, std::size_t max_bytes) {
+  return ReadPath(path.native(), content, max_bytes);
 }
 
 struct Replacement::State {
@@ -227,8 +229,8 @@ bool Replacement::Allowed() const {
 
 bool Replacement::Exists() const { return state_->before.exists; }
 
-bool Replacement::ReadOld(std::string& content, bool&) {
-  return ReadPath(state_->path, content) == ProfileRead::kRead;
+bool Replacement::ReadOld(std::string& content, bool&, std::size_t max_bytes) {
+  return ReadPath(state_->path, content, max_bytes) == ProfileRead::kRead;
 }
 
 bool Replacement::WriteTemporary(std::string_view content) {

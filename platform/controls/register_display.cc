@@ -33,8 +33,7 @@ RegisterDisplay::RegisterDisplay(QWidget* parent) : QPlainTextEdit(parent) {
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   document()->setDefaultTextOption(option);
   document()->setDocumentMargin(1);
-  TakeColours();
-  QCoreApplication::instance()->installEventFilter(this);
+  FollowApplicationPalette();
   setBackgroundVisible(false);
   setAutoFillBackground(true);
 }
@@ -138,20 +137,11 @@ void RegisterDisplay::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) FitOneLine();
 }
 
-bool RegisterDisplay::eventFilter(QObject* watched, QEvent* event) {
-  // The application's palette changed (a theme, a dark mode).
-  if (watched == QCoreApplication::instance() &&
-      event->type() == QEvent::ApplicationPaletteChange) {
-    TakeColours();
-  }
-  return QPlainTextEdit::eventFilter(watched, event);
-}
-
 // Black on white, as the calculator was designed, while the palette is a
 // light one (the style's own, a light theme); a dark or high-contrast
 // palette the user chose gives its text colours instead, as to every other
 // text field.
-void RegisterDisplay::TakeColours() {
+void RegisterDisplay::FollowApplicationPalette() {
   const QPalette chosen = QApplication::palette();
   const bool own = chosen.color(QPalette::Base).lightnessF() >= 0.5 &&
                    chosen.color(QPalette::Text).lightnessF() < 0.5;

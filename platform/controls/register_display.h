@@ -49,6 +49,12 @@ class RegisterDisplay : public QPlainTextEdit {
   // The selected part of the text (empty when nothing is selected).
   QString SelectedText() const;
 
+  // Takes its colours from the application's palette as it now is. The
+  // toolkit tells a child of a change only where a role it does not set
+  // itself changed, so the window calls this at every change of the
+  // application's palette.
+  void FollowApplicationPalette();
+
   // Lets the window add its commands to the text box's own context menu
   // (which holds Copy and Select All) each time it opens.
   void SetMenuCommands(std::function<void(QMenu&)> add_commands) {
@@ -61,14 +67,12 @@ class RegisterDisplay : public QPlainTextEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   // Shift+F10 opens the context menu, as the Menu key does.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void TakeColours();
   void FitOneLine();
 
   qsizetype length_ = 0;

@@ -18,6 +18,11 @@ WindowKeys::WindowKeys(QWidget* window,
       window_(window),
       handlers_(std::move(handlers)),
       dialog_keys_(std::move(tab_order)) {
+  // The program's one filter on the application, so the only one every
+  // event passes: the toolkit hands an event to the application's filters
+  // first, then to the filters of its receiver, then to the receiver
+  // (QApplicationPrivate::notify_helper). A key thus meets the commands
+  // before the focused control, a shortcut or a control's own filter.
   qApp->installEventFilter(this);
 }
 

@@ -48,12 +48,39 @@ TEST(ReadSettingIntegerTest, DecimalOrHexadecimalWithAnyPrefixElseTheDefault) {
   }
 }
 
+// The extension of the file's own name only, by each system's rules:
+// Windows' "\" and a drive's ":" end a folder's name there, and are
+// characters of a file's name elsewhere.
 TEST(SettingsPathForTest, ReplacesTheExtension) {
-  EXPECT_EQ(SettingsPathFor("/opt/tv/tallyvane"), "/opt/tv/tallyvane.ini");
-  EXPECT_EQ(SettingsPathFor("/opt/tv/tallyvane.bin"), "/opt/tv/tallyvane.ini");
-  EXPECT_EQ(SettingsPathFor("/opt/tv.d/tallyvane"), "/opt/tv.d/tallyvane.ini");
-  EXPECT_EQ(SettingsPathFor("/opt/tv/a.b.c"), "/opt/tv/a.b.ini");
-  EXPECT_EQ(SettingsPathFor("/opt/tv/.hidden"), "/opt/tv/.ini");
+  struct Case {
+    const char* program;
+    const char* posix;
+    const char* windows;
+  };
+  const Case cases[] = {
+      {"/opt/tv/tallyvane", "/opt/tv/tallyvane.ini", "/opt/tv/tallyvane.ini"},
+      {"/opt/tv/tallyvane.bin", "/opt/tv/tallyvane.ini",
+       "/opt/tv/tallyvane.ini"},
+      {"/opt/tv.d/tallyvane", "/opt/tv.d/tallyvane.ini",
+       "/opt/tv.d/tallyvane.ini"},
+      {"/opt/tv/a.b.c", "/opt/tv/a.b.ini", "/opt/tv/a.b.ini"},
+      {"/opt/tv/.hidden", "/opt/tv/.ini", "/opt/tv/.ini"},
+      {"C:\\Tools\\Tallyvane.exe", "C:\\Tools\\Tallyvane.ini",
+       "C:\\Tools\\Tallyvane.ini"},
+      {"C:\\Tools.v2\\tallyvane", "C:\\Tools.ini",
+       "C:\\Tools.v2\\tallyvane.ini"},
+      {"D:tally.v2", "D:tally.ini", "D:tally.ini"},
+      {"D:v2.d:tally", "D:v2.ini", "D:v2.d:tally.ini"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SettingsPathFor(c.program, PathRules::kPosix), c.posix)
+        << c.program;
+    EXPECT_EQ(SettingsPathFor(c.program, PathRules::kWindows), c.windows)
+        << c.program;
+  }
+  // This build's own rules by default.
+  EXPECT_EQ(SettingsPathFor("C:\\Tools.v2\\tallyvane"),
+            SettingsPathFor("C:\\Tools.v2\\tallyvane", BuildsPathRules()));
 }
 
 class SettingsFileTest : public testing::Test {

@@ -23,7 +23,11 @@ using Regs = std::array<std::string, 4>;  // X, Y, Z, T
 
 class CalcCoreTest : public testing::Test {
  protected:
-  CalcCoreTest() { core.Reset(); }
+  CalcCoreTest() : CalcCoreTest(UndoHistory::kMaxBytes) {}
+  // A core whose undo history holds at most `history_bytes` of text.
+  explicit CalcCoreTest(std::size_t history_bytes) : core{view, history_bytes} {
+    core.Reset();
+  }
 
   // Plays keys as the window would: "0".."9", "A".."F", "a".."f" are digits;
   // "ENT", "CLR", "XY"; an operation's key ("+", "&", "~", "%", ...); "DEC",
@@ -77,7 +81,7 @@ class CalcCoreTest : public testing::Test {
   }
 
   FakeView view;
-  CalcCore core{view};
+  CalcCore core;
   int refused = 0;
 };
 

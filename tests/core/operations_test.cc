@@ -89,6 +89,14 @@ TEST(ComputeTest, EdgesOfEveryOperation) {
     EXPECT_EQ(r, c.exists ? c.result : 42)
         << RowOf(c.operation).key << " " << c.y << " " << c.x;
   }
+  // Every row has a case with a result: a new row without one fails here.
+  for (const OperationRow& row : Operations()) {
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                            [&row](const ComputeCase& c) {
+                              return c.operation == row.operation && c.exists;
+                            }))
+        << "no computation case for " << row.key;
+  }
 }
 
 // Each key and each name belongs to one operation; the keypad's four have

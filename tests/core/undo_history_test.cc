@@ -39,44 +39,53 @@ TEST(UndoHistoryTest, TypingALongNumberSharesOneBuffer) {
   EXPECT_EQ(back->registers[0].size(), std::size_t((1 << 20) + 2000));
 }
 
+// The bound scaled down (KiB for MiB): the same rule at a thousandth of
+// the cost.
+constexpr std::size_t kSmallBound = std::size_t{128} << 10;
+
 TEST(UndoHistoryTest, ManyLongTextsStayWithinTheBound) {
-  UndoHistory history;
+  UndoHistory history(kSmallBound);
   CalcState state;
   history.Reset(state);
   for (int i = 0; i < 100; ++i) {
     state.registers[i % 4] =
-        RegisterText(std::string(4 << 20, char('0' + i % 10)));
+        RegisterText(std::string(4 << 10, char('0' + i % 10)));
     history.Record(state);
   }
-  EXPECT_LE(history.HeldBytes(), UndoHistory::kMaxBytes);
+  EXPECT_LE(history.HeldBytes(), kSmallBound);
   EXPECT_GT(history.UndoStepsForTest(), 10U);
 }
 
 // The history's bound counts what it holds apart from the present, and the
 // step before the present and the one after it stay whatever their size;
-// the oldest go first. "BIG:N:D" pastes N MiB of zeros that end in the
-// digit D.
-TEST_F(CalcCoreTest, TheHistoryBoundKeepsTheStepsNextToThePresent) {
+// the oldest go first. With the bound at 128 KiB, "BIG:N:D" pastes N KiB
+// of zeros that end in the digit D.
+class SmallHistoryTest : public CalcCoreTest {
+ protected:
+  SmallHistoryTest() : CalcCoreTest(kSmallBound) {}
+};
+
+TEST_F(SmallHistoryTest, TheHistoryBoundKeepsTheStepsNextToThePresent) {
   struct CapCase {
     std::vector<std::string> keys;
-    const char* after_undo;  // X and Y, a long one as "<MiB>M<digit>"
+    const char* after_undo;  // X and Y, a long one as "<KiB>K<digit>"
     const char* after_redo;
     int undoable;  // then how many steps Undo still takes back
   };
   const CapCase cases[] = {
-      {{"42", "ENT", "7", "BIG:129:1"}, "7 42", "129M1 42", 2},
-      {{"42", "ENT", "7", "BIG:129:1", "CLR"}, "129M1 42", "0 42", 1},
-      {{"42", "ENT", "7", "BIG:60:1", "BIG:60:2"}, "60M1 42", "60M2 42", 5},
+      {{"42", "ENT", "7", "BIG:129:1"}, "7 42", "129K1 42", 2},
+      {{"42", "ENT", "7", "BIG:129:1", "CLR"}, "129K1 42", "0 42", 1},
+      {{"42", "ENT", "7", "BIG:60:1", "BIG:60:2"}, "60K1 42", "60K2 42", 5},
       {{"42", "ENT", "7", "BIG:100:1", "BIG:100:2", "BIG:100:3"},
-       "100M2 42",
-       "100M3 42",
+       "100K2 42",
+       "100K3 42",
        1},
-      {{"42", "ENT", "7", "BIG:127:1"}, "7 42", "127M1 42", 4},
+      {{"42", "ENT", "7", "BIG:127:1"}, "7 42", "127K1 42", 4},
   };
   const auto shown = [this](Register reg) {
     const RegisterText& text = core.Text(reg);
     if (text.size() < 1000) return text.Whole();
-    return std::to_string(text.size() >> 20) + "M" +
+    return std::to_string(text.size() >> 10) + "K" +
            text.Part(text.size() - 1, 1);
   };
   const auto x_and_y = [&] {
@@ -87,8 +96,8 @@ TEST_F(CalcCoreTest, TheHistoryBoundKeepsTheStepsNextToThePresent) {
     Keys({"DEC"});
     for (const std::string& key : c.keys) {
       if (key.rfind("BIG:", 0) == 0) {
-        const std::size_t mib = std::stoul(key.substr(4));
-        std::string number(mib << 20, '0');
+        const std::size_t kib = std::stoul(key.substr(4));
+        std::string number(kib << 10, '0');
         number.back() = key.back();
         ASSERT_EQ(core.Paste(std::move(number)),
                   CalcCore::PasteResult::kEntered);

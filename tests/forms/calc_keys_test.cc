@@ -186,8 +186,31 @@ TEST_F(CalcWindowTest, OverflowLocksTheKeyboardUntilClear) {
   Click("ButtonPlus");
   Click("ButtonChng");
   EXPECT_EQ(Stack(), "Overflow 1 0 0");
+  // A locked digit is not the calculator's: it goes on to the focused
+  // control, as any key the window does not take; otherwise it stops at
+  // the window's key filter.
+  struct Arrivals : QObject {
+    int digits = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::KeyPress &&
+          static_cast<QKeyEvent*>(event)->text() == QLatin1String("7")) {
+        ++digits;
+      }
+      return false;
+    }
+  } arrivals;
+  QWidget* focused = KeyTarget();
+  focused->installEventFilter(&arrivals);
+  Type("7");
+  EXPECT_EQ(arrivals.digits, 1);
+  EXPECT_EQ(Stack(), "Overflow 1 0 0");
   Click("ButtonClr");
   EXPECT_EQ(Stack(), "0 1 0 0");
+  focused->setFocus();
+  Type("7");
+  EXPECT_EQ(arrivals.digits, 1);
+  focused->removeEventFilter(&arrivals);
+  Key(Qt::Key_Backspace);
   Type("4+");
   EXPECT_EQ(Stack(), "5 0 0 0");
 }

@@ -140,11 +140,16 @@ TEST_F(CalcWindowTest, TheFocusShowsFromTheStart) {
 }
 
 // The displays are black on white with a light palette, and take the text
-// colours of a dark one the user chose.
+// colours of a dark one the user chose, also of one that changes only the
+// roles the displays set themselves. A palette change reaches the window
+// through the event loop: what it shows is waited for.
 TEST_F(CalcWindowTest, ADarkPaletteReachesTheDisplays) {
   const auto shown = [this] {
     const QImage x = Display("X")->viewport()->grab().toImage();
     return x.pixelColor(x.width() / 4, x.height() / 2);  // off the digits
+  };
+  const auto shows = [&shown](const QColor& colour) {
+    return QTest::qWaitFor([&] { return shown() == colour; });
   };
   EXPECT_EQ(shown(), QColor(Qt::white));
   const QPalette before = QApplication::palette();
@@ -152,11 +157,21 @@ TEST_F(CalcWindowTest, ADarkPaletteReachesTheDisplays) {
   dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x20));
   dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
   QApplication::setPalette(dark);
-  EXPECT_EQ(shown(), QColor(0x10, 0x10, 0x20));
+  EXPECT_TRUE(shows(QColor(0x10, 0x10, 0x20)));
   EXPECT_EQ(Display("X")->palette().color(QPalette::Text),
             QColor(0xF0, 0xF0, 0xF0));
   QApplication::setPalette(before);
-  EXPECT_EQ(shown(), QColor(Qt::white));
+  EXPECT_TRUE(shows(QColor(Qt::white)));
+
+  QPalette own_roles = before;
+  own_roles.setColor(QPalette::Base, QColor(0x20, 0x10, 0x10));
+  own_roles.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+  QApplication::setPalette(own_roles);
+  EXPECT_TRUE(shows(QColor(0x20, 0x10, 0x10)));
+  EXPECT_EQ(Display("T")->palette().color(QPalette::Text),
+            QColor(0xE0, 0xE0, 0xE0));
+  QApplication::setPalette(before);
+  EXPECT_TRUE(shows(QColor(Qt::white)));
 }
 
 // A greyed letter button's caption stays readable, at least 3:1 against

@@ -32,12 +32,24 @@ class SingleInstanceTest : public testing::Test {
   InstanceLock Acquire(const std::string& name = "Kelmarithe") {
     return AcquireInstanceLockIn(name, &why_, places_);
   }
+  // The folder a new lock is taken in, as the program takes its own; the
+  // lock's file is removed again (its name is used once).
+  std::string Where(const InstanceLockPlaces& places) {
+    const std::string name = "where-" + std::to_string(++where_asked_);
+    std::string folder;
+    if (AcquireInstanceLockIn(name, &why_, places, &folder) ==
+        InstanceLock::kAcquired) {
+      unlink((folder + "/" + name + ".lock").c_str());
+    }
+    return folder;
+  }
 
   ScratchFolder folder_;
   InstanceLockPlaces places_;
   std::string in_home_;
   std::string fallback_;
   std::string why_;
+  int where_asked_ = 0;
 };
 
 TEST_F(SingleInstanceTest, SecondHolderIsRefusedUntilTheFirstEnds) {
@@ -69,18 +81,18 @@ TEST_F(SingleInstanceTest, ThePlaceFollowsTheUserNotTheEnvironment) {
   const passwd* user = getpwuid(geteuid());
   ASSERT_NE(user, nullptr);
   const InstanceLockPlaces system{"", places_.fallback_root};
-  const std::string usual = InstanceLockFolder(system);
+  const std::string usual = Where(system);
   setenv("XDG_RUNTIME_DIR", folder_.Path().c_str(), 1);
   setenv("HOME", folder_.Path().c_str(), 1);
-  EXPECT_EQ(InstanceLockFolder(system), usual);
+  EXPECT_EQ(Where(system), usual);
   unsetenv("XDG_RUNTIME_DIR");
   unsetenv("HOME");
-  EXPECT_EQ(InstanceLockFolder(system), usual);
+  EXPECT_EQ(Where(system), usual);
   if (usual.rfind(std::string(user->pw_dir), 0) == 0) {
     EXPECT_EQ(usual, std::string(user->pw_dir) + "/.local/state/tallyvane");
   }
   // In a private home: its folders made, closed to everybody else.
-  EXPECT_EQ(InstanceLockFolder(places_), in_home_);
+  EXPECT_EQ(Where(places_), in_home_);
   for (const std::string& f :
        {places_.home + "/.local", places_.home + "/.local/state", in_home_}) {
     struct stat st;
@@ -114,7 +126,7 @@ TEST_F(SingleInstanceTest, AHomeThatIsNotPrivateGivesWayToTmp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.spoil(places_.home);
-    EXPECT_EQ(InstanceLockFolder(places_), fallback_);
+    EXPECT_EQ(Where(places_), fallback_);
     struct stat st;
     ASSERT_EQ(lstat(fallback_.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -134,8 +146,8 @@ TEST_F(SingleInstanceTest, AFolderOfAnotherUserIsNeverUsed) {
   ASSERT_EQ(chown(places_.home.c_str(), 65534, 65534), 0);
   ASSERT_EQ(mkdir(fallback_.c_str(), 0700), 0);
   ASSERT_EQ(chown(fallback_.c_str(), 65534, 65534), 0);
-  EXPECT_EQ(InstanceLockFolder(places_), fallback_ + ".1");
-  EXPECT_EQ(InstanceLockFolder(places_), fallback_ + ".1");
+  EXPECT_EQ(Where(places_), fallback_ + ".1");
+  EXPECT_EQ(Where(places_), fallback_ + ".1");
   EXPECT_EQ(Acquire(), InstanceLock::kAcquired);
   // Neither folder of theirs got anything of ours.
   EXPECT_NE(access((places_.home + "/.local").c_str(), F_OK), 0);
@@ -148,7 +160,7 @@ TEST_F(SingleInstanceTest, AFolderOfAnotherUserIsNeverUsed) {
     ASSERT_EQ(mkdir(name.c_str(), 0700), 0);
     ASSERT_EQ(chown(name.c_str(), 65534, 65534), 0);
   }
-  EXPECT_EQ(InstanceLockFolder(places_), "");
+  EXPECT_EQ(Where(places_), "");
   EXPECT_EQ(Acquire("Another"), InstanceLock::kUnavailable);
   EXPECT_NE(why_.find(fallback_), std::string::npos) << why_;
 }
@@ -180,7 +192,7 @@ TEST_F(SingleInstanceTest, ALockInTheHomeThatCannotBeTakenGivesWayToTmp) {
          ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
        }},
   };
-  ASSERT_EQ(InstanceLockFolder(places_), in_home_);
+  ASSERT_EQ(Where(places_), in_home_);
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,7 +213,7 @@ TEST_F(SingleInstanceTest, AReadOnlyHomeStillFindsTheCopyThatHoldsItsLock) {
   ASSERT_TRUE(home.Ok());
   places_.home = home.Path();
   const std::string in_home = home.Path() + "/.local/state/tallyvane";
-  ASSERT_EQ(InstanceLockFolder(places_), in_home);
+  ASSERT_EQ(Where(places_), in_home);
   ScratchFolder::WriteFile(in_home + "/Held.lock", "");
   // An ordinary user's own folder refuses by its mode; root's by a
   // read-only mount.

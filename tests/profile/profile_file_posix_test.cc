@@ -141,15 +141,17 @@ TEST_F(ProfileFilePosixTest, OnlyARegularFileOfASaneSizeIsRead) {
   }
 }
 
+// The size limit scaled down: the same rule on a file of KiB.
+constexpr std::size_t kSmallLimit = std::size_t{64} << 10;
+
 TEST_F(ProfileFilePosixTest, AFileAtTheLimitIsRead) {
   const std::string path = File("t.ini");
   std::string content = "[Form]\nTop=7\n";
-  content.resize(kMaxProfileBytes, '\n');
+  content.resize(kSmallLimit, '\n');
   ScratchFolder::WriteFile(path, content);
-  ProfileFile ini(path);
+  ProfileFile ini(path, kSmallLimit);
   EXPECT_EQ(ini.ReadString("Form", "Top", ""), "7");
-  // Ten million blank lines cost no record per line; the file stays at
-  // the limit, so it is written.
+  // The file stays at the limit, so it is written.
   ASSERT_TRUE(ini.WriteString("Form", "Top", "8"));
   EXPECT_EQ(ScratchFolder::ReadFile(path).substr(0, 14), "[Form]\nTop=8\n\n");
   // One byte more would make a file the program refuses to read.
@@ -302,10 +304,10 @@ TEST_F(ProfileFilePosixTest, NoFileIsWrittenThatWouldNotReadAgain) {
   // Just under the limit, without the key: adding it would go over.
   const std::string path = File("t.ini");
   const std::string big =
-      "[Form]\n" + std::string(kMaxProfileBytes - 9, ';') + "\n";
-  ASSERT_EQ(big.size(), kMaxProfileBytes - 1);
+      "[Form]\n" + std::string(kSmallLimit - 9, ';') + "\n";
+  ASSERT_EQ(big.size(), kSmallLimit - 1);
   ScratchFolder::WriteFile(path, big);
-  ProfileFile ini(path);
+  ProfileFile ini(path, kSmallLimit);
   EXPECT_FALSE(ini.WriteString("Form", "Mode", "1"));
   EXPECT_EQ(ScratchFolder::ReadFile(path), big);
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"t.ini"});
