@@ -55,12 +55,27 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
       stored_(stored),
       save_(std::move(save)) {
   ui_->setupUi(this);
-  setFont(FormFont());
   displays_ = {ui_->X, ui_->Y, ui_->Z, ui_->T};
-  for (RegisterDisplay* d : displays_) d->setFont(DisplayFont());
   letters_ = LetterButtons(*ui_);
   ui_->RadioGroup1->SetItems({ui_->RadioGroup1Dec, ui_->RadioGroup1Hex});
+  LookAsDesigned();
+  speech_ = std::make_unique<StepSpeech>(*this, core_, [this](int index) {
+    return ui_->RadioGroup1->ItemText(index);
+  });
+  ConnectKeys();
+  ConnectHandlers();
 
+  RunInWords([this] { FormCreate(); });
+  core_.ForgetHistory();
+  UpdateCommandActions();
+  speech_->TakeAsHeard();
+  DescribeRegisters();
+  window_keys_->FocusFirst();
+}
+
+void TRPNCalc::LookAsDesigned() {
+  setFont(FormFont());
+  for (RegisterDisplay* d : displays_) d->setFont(DisplayFont());
   // A fixed single border with the system menu and a minimise box only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -69,13 +84,11 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
   KeepFrameOfKind(*this, FrameKind::kMainWindow);
   // The design position; stored settings may replace it.
   move(WindowSettings{}.left, WindowSettings{}.top);
+}
 
-  speech_ = std::make_unique<StepSpeech>(*this, core_, [this](int index) {
-    return ui_->RadioGroup1->ItemText(index);
-  });
-
-  // Keyboard: the commands' keys, typed characters, then the dialog keys
-  // over the controls in the tab order of the layout (the keypad, the mode
+void TRPNCalc::ConnectKeys() {
+  // The commands' keys, typed characters, then the dialog keys over the
+  // controls in the tab order of the layout (the keypad, the mode
   // selector, then the displays, which arrow keys reach but Tab does not).
   commands_ = MakeCommandActions(*this, *ui_->Help1);
   window_keys_ = new WindowKeys(
@@ -98,12 +111,15 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
           }});
   KeepOpenWhileAltHeld(*ui_->File1);
   KeepOpenWhileAltHeld(*ui_->Help1);
+}
+
+void TRPNCalc::ConnectHandlers() {
+  BindKeypad(*this, *ui_);
   for (const Register reg :
        {Register::kX, Register::kY, Register::kZ, Register::kT}) {
     Display(reg)->SetMenuCommands(
         [this, reg](QMenu& menu) { AddRegisterCommands(*this, reg, menu); });
   }
-  BindKeypad(*this, *ui_);
   connect(ui_->RadioGroup1, &RadioGroup::Click, this,
           [this] { RunStep([this] { RadioGroup1Click(); }); });
   // A menu command returns at once (a screen reader that activates the
@@ -116,13 +132,6 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
   });
   connect(ui_->Exit1, &QAction::triggered, this,
           [this] { RunHandler([this] { Exit1Click(); }); });
-
-  RunInWords([this] { FormCreate(); });
-  core_.ForgetHistory();
-  UpdateCommandActions();
-  speech_->TakeAsHeard();
-  DescribeRegisters();
-  window_keys_->FocusFirst();
 }
 
 void TRPNCalc::RunStep(const std::function<void()>& handler) {

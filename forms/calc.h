@@ -137,6 +137,11 @@ class TRPNCalc : public QMainWindow, public CalcView {
   bool event(QEvent* event) override;
 
  private:
+  // The window's parts as designed, then its keys, then each control's
+  // handler: the three steps of its making before FormCreate.
+  void LookAsDesigned();
+  void ConnectKeys();
+  void ConnectHandlers();
   void FormCreate();
   void FormDestroy();
   // Sees each typed character before the focused control; true consumes it.

@@ -77,8 +77,8 @@ constexpr auto kKeypad = std::to_array<KeypadRow>({
      .what = words::kExchange},
 });
 
-// Every button runs one handler and is described by one kind of words;
-// the letters are A to F in order, each typing its caption.
+// Every button runs one handler and is described by one kind of words.
+// The letters stand A to F in order: LetterButtons takes them so.
 constexpr bool RowsAreWhole() {
   for (const KeypadRow& row : kKeypad) {
     if ((row.digit == nullptr) == (row.click == nullptr)) return false;
@@ -87,12 +87,6 @@ constexpr bool RowsAreWhole() {
   return true;
 }
 static_assert(RowsAreWhole(), "each button one handler and its words");
-
-constexpr std::size_t kFirstLetter = 10;
-static_assert(kKeypad[kFirstLetter].button == &U::ButtonA &&
-                  kKeypad[kFirstLetter + kLetterCount - 1].button ==
-                      &U::ButtonF,
-              "the letters A to F in order");
 
 QString Described(const KeypadRow& row, const QPushButton& button) {
   const QString caption = button.text();
@@ -110,9 +104,13 @@ QString Described(const KeypadRow& row, const QPushButton& button) {
 }  // namespace
 
 std::array<QPushButton*, kLetterCount> LetterButtons(const Ui::RPNCalc& ui) {
+  // The rows that type a hexadecimal letter, in the table's order.
   std::array<QPushButton*, kLetterCount> letters{};
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    letters[i] = ui.*kKeypad[kFirstLetter + i].button;
+  std::size_t found = 0;
+  for (const KeypadRow& row : kKeypad) {
+    if (row.digit == &TRPNCalc::ButtonAClick && found < letters.size()) {
+      letters[found++] = ui.*row.button;
+    }
   }
   return letters;
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "forms/words.h"
 #include "launch/user_home.h"
 #include "profile/profile_io.h"
 #include "tests/support/scratch_folder.h"
@@ -158,9 +159,10 @@ TEST_F(SettingsFileTest, ARefusedWriteNamesTheFileAndStopsAtTheFirstKey) {
     File().Save(WindowSettings{.left = 300, .top = 200, .mode = 0});
     ADD_FAILURE() << "the write was not refused";
   } catch (const SettingsWriteError& e) {
-    EXPECT_EQ(QString::fromUtf8(e.what()),
-              QDir::toNativeSeparators(QString::fromStdString(IniPath())) +
-                  " に書き込めません");
+    EXPECT_EQ(
+        QString::fromUtf8(e.what()),
+        Words(words::kCannotWrite)
+            .arg(QDir::toNativeSeparators(QString::fromStdString(IniPath()))));
   }
   EXPECT_EQ(Ini(), "[Form]\nTop=50\n");
 }

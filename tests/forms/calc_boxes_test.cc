@@ -15,7 +15,7 @@ TEST_F(CalcWindowTest, UnreadableDivisorShowsTheErrorBox) {
   ASSERT_EQ(watcher.Seen().size(), 1u);
   const SeenBox& box = watcher.Seen()[0];
   EXPECT_EQ(box.title, "Tallyvane");
-  EXPECT_EQ(box.text, "'99999999999' は整数ではありません.");
+  EXPECT_EQ(box.text, NotAnIntegerBox("99999999999"));
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(box.buttons, QStringList{"OK"});
   EXPECT_FALSE(box.owner_topmost);
@@ -36,8 +36,7 @@ TEST_F(CalcWindowTest, ALongNumberInTheErrorBoxFitsAndCopiesWhole) {
   SelectDec();
   Click("ButtonClr");
   Type(std::string(400, '9').c_str());
-  const QString whole = QStringLiteral("'") + QString(400, u'9') +
-                        QStringLiteral("' は整数ではありません.");
+  const QString whole = NotAnIntegerBox(QString(400, u'9'));
   QGuiApplication::clipboard()->setText("before");
   QRect frame;
   QString shown;
@@ -60,7 +59,7 @@ TEST_F(CalcWindowTest, ALongNumberInTheErrorBoxFitsAndCopiesWhole) {
   EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
   // Its beginning and its end, with an ellipsis between.
   EXPECT_TRUE(shown.startsWith(QStringLiteral("'9999"))) << shown.toStdString();
-  EXPECT_TRUE(shown.endsWith(QStringLiteral("99' は整数ではありません.")));
+  EXPECT_TRUE(shown.endsWith(NotAnIntegerBox("99").mid(1)));
   EXPECT_TRUE(shown.contains(QChar(0x2026)));
   EXPECT_LT(shown.size(), whole.size());
   EXPECT_EQ(spoken, whole);
@@ -72,7 +71,7 @@ TEST_F(CalcWindowTest, HexDivisorErrorNamesTheHexText) {
   ModalWatcher watcher(calc_.get());
   Click("ButtonDiv");
   ASSERT_EQ(watcher.Seen().size(), 1u);
-  EXPECT_EQ(watcher.Seen()[0].text, "'$123456789' は整数ではありません.");
+  EXPECT_EQ(watcher.Seen()[0].text, NotAnIntegerBox("$123456789"));
 }
 
 TEST_F(CalcWindowTest, AboutBoxIsModalAndTakesTopmostAway) {
@@ -124,10 +123,10 @@ TEST_F(CalcWindowTest, AboutBoxContent) {
   EXPECT_EQ(texts[0], "Tallyvane");
   // What a screen reader reads of them, each a phrase of its own.
   EXPECT_EQ(about_->findChild<QLabel*>("ProductName")->accessibleName(),
-            QStringLiteral("製品名: Tallyvane 電卓"));
+            Words(words::kProductName).arg("Tallyvane"));
   EXPECT_EQ(about_->findChild<QLabel*>("Comments")->accessibleName(),
-            QStringLiteral("Web サイト https://tallyvane.example/"));
-  EXPECT_EQ(texts[1], "Version " TALLYVANE_VERSION " 2002/05/27");
+            Words(words::kWebSite).arg("https://tallyvane.example/"));
+  EXPECT_EQ(texts[1], Words(words::kVersion).arg(TALLYVANE_VERSION));
   EXPECT_FALSE(texts[2].isEmpty());
   EXPECT_FALSE(texts[3].isEmpty());
   EXPECT_EQ(about_->size(), QSize(269, 142));

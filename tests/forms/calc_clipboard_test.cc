@@ -1,6 +1,7 @@
 // The calculator window's clipboard: copy in every form, paste, and the
 // displays' context menus that offer them.
 #include "core/operations.h"
+#include "forms/commands.h"
 #include "forms/operation_words.h"
 #include "tests/forms/calc_window_fixture.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
   const auto open_menu = [this](const char* name) { return OpenMenu(name); };
-  const auto item = &CalcWindowTest::Item;
   // Each item as the menu shows it: its text, and after a tab its key.
   const auto texts = [](const QMenu* menu) {
     QStringList t;
@@ -23,63 +23,62 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
     }
     return t.join(" | ");
   };
+  // The text box's own item, in the toolkit's Japanese.
+  const QString select_all = QStringLiteral("すべてを選択\tCtrl+A");
+  const auto with_key = [](std::string_view words, const char* key) {
+    return Words(words) + QLatin1Char('\t') + QLatin1String(key);
+  };
   QMenu* menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(texts(menu),
-            QStringLiteral("元に戻す(&U)\tCtrl+Z | やり直す(&R)\tCtrl+Y | - | "
-                           "コピー(&C)\tCtrl+C | 形式を選んでコピー(&F) | "
-                           "貼り付け(&P)\tCtrl+V | - | "
-                           "すべてを選択\tCtrl+A | - | 符号を反転(&N)\tF9 | "
-                           "ビット演算(&B)"));
-  QMenu* bits = item(menu, "ビット演算")->menu();
+  EXPECT_EQ(
+      texts(menu),
+      QStringList(
+          {with_key(words::kUndo, "Ctrl+Z"), with_key(words::kRedo, "Ctrl+Y"),
+           "-", with_key(words::kCopy, "Ctrl+C"), Words(words::kCopyForms),
+           with_key(words::kPaste, "Ctrl+V"), "-", select_all, "-",
+           with_key(words::kChangeSign, "F9"), Words(words::kBitOperations)})
+          .join(" | "));
+  QMenu* bits = Item(menu, words::kBitOperations)->menu();
   ASSERT_NE(bits, nullptr);
-  // Today's items word for word (a wrong word shows), and one item for
-  // every operation off the keypad, those to come as well.
-  EXPECT_TRUE(texts(bits).startsWith(
-      QStringLiteral("論理積 AND\t&& | 論理和 OR\t| | "
-                     "排他的論理和 XOR\t^ | 否定 NOT\t~ | 左シフト\t< | "
-                     "右シフト\t> | 剰余\t% | 論理右シフト\tu | "
-                     "左ローテート\tl | 右ローテート\tr | ビット数\t#")))
-      << texts(bits).toStdString();
-  qsizetype off_keypad = 0;
+  // One item for every operation off the keypad, in the table's order,
+  // each with its key ("&&" shows one "&").
+  QStringList off_keypad;
   for (const OperationRow& row : Operations()) {
     if (row.on_keypad) continue;
-    ++off_keypad;
-    const std::string_view words = WordsOf(row.operation);
-    EXPECT_NE(
-        item(bits, QString::fromUtf8(words.data(), qsizetype(words.size()))),
-        nullptr)
-        << row.key;
+    off_keypad << Words(WordsOf(row.operation)) + QLatin1Char('\t') +
+                      (row.key == '&' ? QStringLiteral("&&")
+                                      : QString(QLatin1Char(row.key)));
   }
-  EXPECT_EQ(bits->actions().size(), off_keypad);
-  EXPECT_FALSE(item(menu, "元に戻す")->isEnabled());  // nothing yet
-  EXPECT_TRUE(item(menu, "コピー")->isEnabled());     // X, nothing selected
+  EXPECT_EQ(texts(bits), off_keypad.join(" | "));
+  EXPECT_FALSE(Item(menu, words::kUndo)->isEnabled());  // nothing yet
+  EXPECT_TRUE(Item(menu, words::kCopy)->isEnabled());   // X, nothing selected
   menu->close();
 
   Type("7");
   menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(item(menu, "元に戻す")->isEnabled());
-  item(menu, "符号を反転")->trigger();
+  EXPECT_TRUE(Item(menu, words::kUndo)->isEnabled());
+  Item(menu, words::kChangeSign)->trigger();
   menu->close();
   EXPECT_EQ(Display("X")->Text(), "FFFFFFF9");
 
   QGuiApplication::clipboard()->setText("2a");
   menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
-  item(menu, "貼り付け")->trigger();
+  Item(menu, words::kPaste)->trigger();
   menu->close();
   EXPECT_EQ(Stack(), "2a FFFFFFF9 0 0");
 
   menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
-  item(item(menu, "ビット演算")->menu(), "論理積")->trigger();
+  Item(Item(menu, words::kBitOperations)->menu(), WordsOf(Operation::kAnd))
+      ->trigger();
   menu->close();
   EXPECT_EQ(Stack(), "28 0 0 0");  // FFFFFFF9 AND 2A
 
   menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
-  item(menu, "元に戻す")->trigger();  // the operation was one step
+  Item(menu, words::kUndo)->trigger();  // the operation was one step
   menu->close();
   EXPECT_EQ(Stack(), "2a FFFFFFF9 0 0");
 
@@ -88,9 +87,11 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
   menu = open_menu("Y");
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(texts(menu),
-            QStringLiteral("元に戻す(&U)\tCtrl+Z | やり直す(&R)\tCtrl+Y | - | "
-                           "コピー(&C)\tCtrl+C | - | すべてを選択\tCtrl+A"));
-  item(menu, "コピー")->trigger();
+            QStringList({with_key(words::kUndo, "Ctrl+Z"),
+                         with_key(words::kRedo, "Ctrl+Y"), "-",
+                         with_key(words::kCopy, "Ctrl+C"), "-", select_all})
+                .join(" | "));
+  Item(menu, words::kCopy)->trigger();
   menu->close();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "FFFFFFF9");
 
@@ -98,14 +99,56 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
   Type("123456789\r");
   menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
-  for (const QAction* a : item(menu, "ビット演算")->menu()->actions()) {
+  for (const QAction* a :
+       Item(menu, words::kBitOperations)->menu()->actions()) {
     EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
   }
-  EXPECT_FALSE(item(menu, "符号を反転")->isEnabled());
-  EXPECT_FALSE(item(menu, "貼り付け")->isEnabled());
-  item(menu, "コピー")->trigger();
+  EXPECT_FALSE(Item(menu, words::kChangeSign)->isEnabled());
+  EXPECT_FALSE(Item(menu, words::kPaste)->isEnabled());
+  Item(menu, words::kCopy)->trigger();
   menu->close();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "Overflow");
+}
+
+// Each command's item stands where its row says, in every display's menu,
+// X's alone or the Help menu, showing its key; a command without an item
+// has none anywhere.
+TEST_F(CalcWindowTest, EveryCommandStandsWhereItsRowSays) {
+  const auto item_of = [](QMenu* menu, const CommandRow& row) -> QAction* {
+    if (row.text.empty()) return nullptr;
+    QAction* item = Item(menu, Words(row.text));
+    return item && item->text().section('\t', 0, 0) == Words(row.text)
+               ? item
+               : nullptr;
+  };
+  QMenu* help = calc_->findChild<QMenu*>("Help1");
+  ASSERT_NE(help, nullptr);
+  for (const char* name : {"X", "Y", "Z", "T"}) {
+    SCOPED_TRACE(name);
+    const bool x = std::string_view(name) == "X";
+    QMenu* menu = OpenMenu(name);
+    ASSERT_NE(menu, nullptr);
+    for (const CommandRow& row : CommandRows()) {
+      const std::string words(row.text);
+      const bool in_every =
+          row.menu == MenuPlace::kHistory || row.menu == MenuPlace::kOwnCopy;
+      const bool in_x =
+          row.menu == MenuPlace::kAfterCopy || row.menu == MenuPlace::kValue;
+      QAction* item = item_of(menu, row);
+      EXPECT_EQ(item != nullptr, in_every || (x && in_x)) << words;
+      EXPECT_EQ(item_of(help, row) != nullptr, row.menu == MenuPlace::kHelp)
+          << words;
+      if (!item) continue;
+      EXPECT_EQ(item->menu() != nullptr, row.submenu != nullptr) << words;
+      if (row.keys[0] != QKeyCombination(Qt::Key_unknown)) {
+        EXPECT_EQ(item->text().section('\t', 1),
+                  QKeySequence(row.keys[0]).toString(QKeySequence::NativeText))
+            << words;
+      }
+      EXPECT_EQ(item->isCheckable(), row.checked != nullptr) << words;
+    }
+    menu->close();
+  }
 }
 
 // X's value in the forms code writes: taken from the number being typed,
@@ -115,15 +158,20 @@ TEST_F(CalcWindowTest, XCopiesInTheFormCodeWrites) {
   Type("007");
   QMenu* menu = OpenMenu("X");
   ASSERT_NE(menu, nullptr);
-  QMenu* forms = Item(menu, "形式を選んでコピー")->menu();
+  QMenu* forms = Item(menu, words::kCopyForms)->menu();
   ASSERT_NE(forms, nullptr);
   QStringList texts;
   for (const QAction* a : forms->actions()) texts << a->text();
-  EXPECT_EQ(texts.join(" | "),
-            QStringLiteral("16進 0x00000007(&H) | 符号付き10進 7(&D) | "
-                           "符号なし10進 7u(&U) | 2進 "
-                           "0b00000000000000000000000000000111(&B)"));
-  Item(forms, "16進")->trigger();
+  const auto form = [](CodeForm f, const char* value) {
+    return Words(words::kCopyForm[static_cast<std::size_t>(f)].words)
+        .arg(value);
+  };
+  EXPECT_EQ(texts, QStringList({form(CodeForm::kHexadecimal, "0x00000007"),
+                                form(CodeForm::kSigned, "7"),
+                                form(CodeForm::kUnsigned, "7u"),
+                                form(CodeForm::kBinary,
+                                     "0b00000000000000000000000000000111")}));
+  forms->actions().value(0)->trigger();
   menu->close();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "0x00000007");
   EXPECT_EQ(Stack(), "007 0 0 0");  // typing goes on
@@ -133,7 +181,7 @@ TEST_F(CalcWindowTest, XCopiesInTheFormCodeWrites) {
   Key(Qt::Key_V, Qt::ControlModifier);
   menu = OpenMenu("X");
   ASSERT_NE(menu, nullptr);
-  Item(Item(menu, "形式を選んでコピー")->menu(), "符号なし")->trigger();
+  Item(menu, words::kCopyForms)->menu()->actions().value(2)->trigger();
   menu->close();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "4294967295u");
   Key(Qt::Key_V, Qt::ControlModifier);  // and back, as code writes it
@@ -142,7 +190,7 @@ TEST_F(CalcWindowTest, XCopiesInTheFormCodeWrites) {
   Type("99999999999\r");
   menu = OpenMenu("X");
   ASSERT_NE(menu, nullptr);
-  EXPECT_FALSE(Item(menu, "形式を選んでコピー")->isEnabled());
+  EXPECT_FALSE(Item(menu, words::kCopyForms)->isEnabled());
   menu->close();
 }
 
@@ -153,12 +201,12 @@ TEST_F(CalcWindowTest, ShiftF10OpensTheDisplaysMenu) {
   Key(Qt::Key_F10, Qt::ShiftModifier);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(
-      menu->actions().value(0)->text().startsWith(QStringLiteral("元に戻す")));
+  EXPECT_TRUE(menu->actions().value(0)->text().startsWith(Words(words::kUndo)));
   // Opened by a key, the menu stands on its first item that can be chosen
   // (nothing is to be undone yet).
   ASSERT_NE(menu->activeAction(), nullptr);
-  EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("コピー(&C)\tCtrl+C"));
+  EXPECT_EQ(menu->activeAction()->text(),
+            Words(words::kCopy) + QStringLiteral("\tCtrl+C"));
   menu->close();
   EXPECT_EQ(Stack(), "0 0 0 0");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,11 +14,16 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/settings_file.h"
 #include "forms/calc.h"
+#include "forms/words.h"
 #include "platform/controls/register_display.h"
 #include "tests/support/modal_watcher.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tallyvane {
 
@@ -84,13 +90,16 @@ TEST_F(SettingsWindowTest, TheDesignStateByDefault) {
 TEST_F(SettingsWindowTest, AFailedSaveEndsInTheErrorBox) {
   calc_ =
       std::make_unique<TRPNCalc>(WindowSettings{}, [](const WindowSettings&) {
-        throw std::runtime_error("/x/tallyvane.ini に書き込めません");
+        throw SettingsWriteError("/x/tallyvane.ini");
       });
   ModalWatcher watcher(nullptr);
   calc_.reset();
   ASSERT_EQ(watcher.Seen().size(), 1u);
   EXPECT_EQ(watcher.Seen()[0].title, "Tallyvane");
-  EXPECT_EQ(watcher.Seen()[0].text, "/x/tallyvane.ini に書き込めません.");
+  EXPECT_EQ(watcher.Seen()[0].text,
+            Words(words::kCannotWrite)
+                    .arg(QDir::toNativeSeparators("/x/tallyvane.ini")) +
+                '.');
   EXPECT_EQ(watcher.Seen()[0].icon, QMessageBox::Critical);
 }
 
@@ -175,10 +184,57 @@ TEST_F(SettingsWindowTest, NoModeThenHexReportsTheFirstUnreadableRegister) {
   ModalWatcher watcher(calc_.get());
   ClickRadio("RadioGroup1Hex");
   ASSERT_EQ(watcher.Seen().size(), 1u);
-  EXPECT_EQ(watcher.Seen()[0].text, "'A' は整数ではありません.");
+  EXPECT_EQ(watcher.Seen()[0].text, Words(words::kNotAnInteger).arg("A") + '.');
   EXPECT_TRUE(Checked("RadioGroup1Hex"));
   EXPECT_EQ(X(), "1");
   EXPECT_EQ(Y(), "A");
+}
+
+// Every setting's row through the real window: a value unlike its default
+// is read from the file, taken by the window, given back at its end,
+// written and read again the same. A row that has no values here fails, as
+// does one the window leaves out of what it gives back. A new file has the
+// keys in the rows' order.
+TEST(SettingsRoundTripTest, EveryRowComesBackAsItWasStored) {
+  struct Values {
+    std::string_view key;
+    std::vector<int> unlike_default;
+  };
+  const Values values[] = {{"Top", {137}}, {"Left", {240}}, {"Mode", {0, -1}}};
+  ScratchFolder folder;
+  ASSERT_TRUE(folder.Ok());
+  int n = 0;
+  for (const SettingRow& row : SettingRows()) {
+    const auto* found =
+        std::find_if(std::begin(values), std::end(values),
+                     [&row](const Values& v) { return v.key == row.key; });
+    ASSERT_NE(found, std::end(values)) << "no values for " << row.key;
+    for (const int value : found->unlike_default) {
+      const std::string key(row.key);
+      SCOPED_TRACE(key + "=" + std::to_string(value));
+      ASSERT_NE(value, WindowSettings{}.*row.member);
+      const std::string path = folder.File(std::to_string(++n) + ".ini");
+      ScratchFolder::WriteFile(
+          path, "[Form]\n" + key + "=" + std::to_string(value) + "\n");
+      const SettingsFile file(QString::fromStdString(path));
+      const WindowSettings read = file.Load();
+      ASSERT_EQ(read.*row.member, value);
+      TRPNCalc(read, [&file](const WindowSettings& s) { file.Save(s); });
+      EXPECT_EQ(file.Load(), read);
+    }
+  }
+  const std::string path = folder.File("new.ini");
+  const SettingsFile file(QString::fromStdString(path));
+  TRPNCalc(WindowSettings{},
+           [&file](const WindowSettings& s) { file.Save(s); });
+  const std::string written = ScratchFolder::ReadFile(path);
+  std::size_t at = 0;
+  for (const SettingRow& row : SettingRows()) {
+    const std::size_t next = written.find(std::string(row.key) + "=");
+    ASSERT_NE(next, std::string::npos) << row.key;
+    EXPECT_GE(next, at) << row.key << " out of order in " << written;
+    at = next;
+  }
 }
 
 }  // namespace

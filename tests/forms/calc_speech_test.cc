@@ -1,5 +1,7 @@
 // The calculator window as a screen reader hears it: names, descriptions
 // and the notification that says each result.
+#include "core/operations.h"
+#include "forms/operation_words.h"
 #include "forms/register_description.h"
 #include "tests/forms/calc_window_fixture.h"
 
@@ -13,33 +15,34 @@ TEST_F(CalcWindowTest, TheDisplaysMenuSpeaksJapanese) {
     // The text without the shortcut that follows a tab.
     if (!a->isSeparator()) texts << a->text().section(QLatin1Char('\t'), 0, 0);
   }
-  EXPECT_TRUE(texts.contains(QStringLiteral("コピー(&C)")))
+  EXPECT_TRUE(texts.contains(Words(words::kCopy)))
       << texts.join(", ").toStdString();
   EXPECT_FALSE(texts.contains(QStringLiteral("&Copy")))
       << texts.join(", ").toStdString();
 }
 
 TEST_F(CalcWindowTest, ButtonsSayWhatTheyDo) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"ButtonMinus", "減算（キー -）"},
-      {"ButtonDiv", "除算（キー /）"},
-      {"ButtonChng", "X と Y を入れ替える"},
-      {"Button7", "数字 7（キー 7）"},
-      {"ButtonA", "16進数字 A（キー A）"},
-      {"ButtonEnt", "入力: X を確定し、Y へ押し上げる"},
+  const auto with_key = [](const QString& what, const char* key) {
+    return Words(words::kWithKey).arg(what, QLatin1String(key));
+  };
+  const std::pair<const char*, QString> cases[] = {
+      {"ButtonMinus", with_key(Words(WordsOf(Operation::kMinus)), "-")},
+      {"ButtonDiv", with_key(Words(WordsOf(Operation::kDivide)), "/")},
+      {"ButtonChng", Words(words::kExchange)},
+      {"Button7", with_key(Words(words::kDigit).arg("7"), "7")},
+      {"ButtonA", with_key(Words(words::kHexDigit).arg("A"), "A")},
+      {"ButtonEnt", Words(words::kEnt)},
+      {"ButtonClr", Words(words::kClear)},
   };
   for (const auto& [name, description] : cases) {
-    EXPECT_EQ(Button(name)->accessibleDescription(),
-              QString::fromUtf8(description))
-        << name;
+    EXPECT_EQ(Button(name)->accessibleDescription(), description) << name;
   }
   // The name stays the caption, as users and tests find the buttons by it.
   QAccessibleInterface* chng =
       QAccessible::queryAccessibleInterface(Button("ButtonChng"));
   ASSERT_NE(chng, nullptr);
   EXPECT_EQ(chng->text(QAccessible::Name), "X<>Y");
-  EXPECT_EQ(chng->text(QAccessible::Description),
-            QStringLiteral("X と Y を入れ替える"));
+  EXPECT_EQ(chng->text(QAccessible::Description), Words(words::kExchange));
 }
 
 // What a screen reader is told to say: the window's notification, each
@@ -94,7 +97,7 @@ TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
   const auto after = [&](const std::function<void()>& keys) {
     heard.said.clear();
     keys();
-    return heard.said.join('|').toStdString();
+    return heard.said.join('|');
   };
   // Digits are echoed by the reader as keys; the number is said at ENT.
   EXPECT_EQ(after([&] { Type("12"); }), "");
@@ -106,23 +109,24 @@ TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
   EXPECT_EQ(after([&] { Key(Qt::Key_F6); }), "Dec -15");
   EXPECT_EQ(after([&] { Type("a"); }), "");  // a letter in Dec: nothing
   // A refusal is heard, and nothing changes.
-  EXPECT_EQ(after([&] { Type("\r0/"); }), "-15|0 では割れません");
-  EXPECT_EQ(after([&] { Type("%"); }), "0 では割れません");
+  const QString zero_divisor = Words(words::kZeroDivisor);
+  const QString locked = Words(words::kLocked);
+  EXPECT_EQ(after([&] { Type("\r0/"); }), "-15|" + zero_divisor);
+  EXPECT_EQ(after([&] { Type("%"); }), zero_divisor);
   QGuiApplication::clipboard()->setText("12 34");
   EXPECT_EQ(after([&] { Key(Qt::Key_V, Qt::ControlModifier); }),
-            "貼り付けられません");
+            Words(words::kPasteRefused));
   EXPECT_EQ(Stack(), "0 -15 0 0");
   EXPECT_EQ(after([&] { Type("99999999999\r"); }), "Overflow");
   // Locked: the first key says so, the others nothing, paste and F9 too.
-  EXPECT_EQ(after([&] { Type("5"); }), "Overflow: CLEAR で解除");
+  EXPECT_EQ(after([&] { Type("5"); }), locked);
   EXPECT_EQ(after([&] { Type("+"); }), "");
   EXPECT_EQ(after([&] { Key(Qt::Key_F9); }), "");
   EXPECT_EQ(after([&] { Key(Qt::Key_Z, Qt::ControlModifier); }),
             "099999999999");
   EXPECT_EQ(after([&] { Click("ButtonEnt"); }), "Overflow");
   // A new lock is told anew, by a greyed command's key as well.
-  EXPECT_EQ(after([&] { Key(Qt::Key_V, Qt::ControlModifier); }),
-            "Overflow: CLEAR で解除");
+  EXPECT_EQ(after([&] { Key(Qt::Key_V, Qt::ControlModifier); }), locked);
   EXPECT_EQ(after([&] { Click("ButtonClr"); }), "0");
   EXPECT_EQ(after([&] { Key(Qt::Key_F5); }), "Hex 0");
   // The keyboard focus stays where it was: Enter repeats the button.
@@ -141,42 +145,51 @@ TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
 }
 
 TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
-  const QString ff = QStringLiteral(
-      "符号付き10進: 255\n16進: FF\n符号なし10進: 255\n"
-      "2進: 0000 0000 0000 0000 0000 0000 1111 1111");
-  const QString minus_one = QStringLiteral(
-      "符号付き10進: -1\n16進: FFFFFFFF\n符号なし10進: 4294967295\n"
-      "2進: 1111 1111 1111 1111 1111 1111 1111 1111");
-  const QString smallest = QStringLiteral(
-      "符号付き10進: -2147483648\n16進: 80000000\n符号なし10進: 2147483648\n"
-      "2進: 1000 0000 0000 0000 0000 0000 0000 0000");
+  // The forms as the tooltip writes them, in its words.
+  const auto forms = [](const char* signed_decimal, const char* hex,
+                        const char* unsigned_decimal, const char* binary) {
+    return Words(words::kSignedAndHex).arg(signed_decimal, hex) +
+           Words(words::kUnsignedLine).arg(unsigned_decimal) +
+           Words(words::kBinaryLine).arg(binary);
+  };
+  const QString signed_label =
+      Words(words::kSignedAndHex).section('\n', 0, 0).remove("%1");
+  const QString hex_label =
+      Words(words::kSignedAndHex).section('\n', 1, 1).remove("%2");
+  const QString ff =
+      forms("255", "FF", "255", "0000 0000 0000 0000 0000 0000 1111 1111");
+  const QString minus_one = forms("-1", "FFFFFFFF", "4294967295",
+                                  "1111 1111 1111 1111 1111 1111 1111 1111");
+  const QString smallest = forms("-2147483648", "80000000", "2147483648",
+                                 "1000 0000 0000 0000 0000 0000 0000 0000");
   // The tooltip holds every form; what a screen reader speaks is its first
   // lines, the unsigned one only where it differs from the signed one.
-  const auto description = [this](const char* name) {
+  const auto description = [&](const char* name) {
     RegisterDisplay* d = Display(name);
     const QString tip = d->toolTip();
     const QString spoken = d->accessibleDescription();
-    const bool negative = tip.startsWith(QStringLiteral("符号付き10進: -"));
+    const bool negative = tip.startsWith(signed_label + '-');
     // Its hexadecimal form spelled: "16進: F F".
     QStringList lines = tip.split('\n').mid(0, negative ? 3 : 2);
-    if (lines.size() > 1) lines[1] = "16進: " + SpelledOut(lines[1].mid(5));
+    if (lines.size() > 1) {
+      lines[1] = hex_label + SpelledOut(lines[1].mid(hex_label.size()));
+    }
     EXPECT_EQ(spoken, lines.join('\n')) << name;
     return tip;
   };
   EXPECT_EQ(description("T"),
-            QStringLiteral("符号付き10進: 0\n16進: 0\n符号なし10進: 0\n"
-                           "2進: 0000 0000 0000 0000 0000 0000 0000 0000"));
+            forms("0", "0", "0", "0000 0000 0000 0000 0000 0000 0000 0000"));
   Type("f");  // follows typing, key by key
   Type("f");
   EXPECT_EQ(description("X"), ff);
   Type("\r");
   EXPECT_EQ(description("Y"), ff);
   Type("12345678");
-  EXPECT_EQ(description("X").section('\n', 1, 1), "16進: 12345678");
+  EXPECT_EQ(description("X").section('\n', 1, 1), hex_label + "12345678");
   Type("9");  // nine digits do not read
   EXPECT_EQ(description("X"), QString());
   Key(Qt::Key_Backspace);
-  EXPECT_EQ(description("X").section('\n', 1, 1), "16進: 12345678");
+  EXPECT_EQ(description("X").section('\n', 1, 1), hex_label + "12345678");
   Click("ButtonClr");
   Type("80000000");
   EXPECT_EQ(description("X"), smallest);
@@ -195,7 +208,7 @@ TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
   Click("ButtonClr");
   calc_->SetModeIndex(-1);  // no mode reads as hexadecimal
   Type("10");
-  EXPECT_EQ(description("X").section('\n', 0, 0), "符号付き10進: 16");
+  EXPECT_EQ(description("X").section('\n', 0, 0), signed_label + "16");
 }
 
 // A text longer than the display lays out tells the ear its length, which
@@ -205,16 +218,16 @@ TEST_F(CalcWindowTest, ALongRegisterSaysItsLength) {
   digits += '1';
   QGuiApplication::clipboard()->setText(QString::fromStdString(digits));
   Key(Qt::Key_V, Qt::ControlModifier);
+  const QString one = Words(words::kSignedAndHex).arg("1", "1");
   EXPECT_EQ(Display("X")->accessibleDescription(),
-            QStringLiteral("符号付き10進: 1\n16進: 1\n1,000,001 文字"));
+            one + '\n' + Words(words::kLength).arg("1,000,001"));
   Click("ButtonEnt");
-  EXPECT_EQ(Display("X")->accessibleDescription(),
-            QStringLiteral("符号付き10進: 1\n16進: 1"));
+  EXPECT_EQ(Display("X")->accessibleDescription(), one);
   QGuiApplication::clipboard()->setText(QString(600, 'g'));
   Key(Qt::Key_V, Qt::ControlModifier);  // refused: nothing changes
   Type(std::string(599, 'F').c_str());
   EXPECT_EQ(Display("X")->accessibleDescription(),
-            QStringLiteral("599 文字"));  // reads as no number
+            Words(words::kLength).arg("599"));  // reads as no number
 }
 
 }  // namespace

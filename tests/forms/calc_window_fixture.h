@@ -32,6 +32,7 @@
 
 #include "forms/about.h"
 #include "forms/calc.h"
+#include "forms/words.h"
 #include "platform/controls/announcer.h"
 #include "platform/controls/register_display.h"
 #include "platform/window/frame_position.h"
@@ -121,6 +122,13 @@ class CalcWindowTest : public testing::Test {
       if (a->text().startsWith(text)) return a;
     }
     return nullptr;
+  }
+  static QAction* Item(QMenu* menu, std::string_view words) {
+    return Item(menu, Words(words));
+  }
+  // What the error box says of a text that does not read.
+  static QString NotAnIntegerBox(const QString& read) {
+    return Words(words::kNotAnInteger).arg(read) + QLatin1Char('.');
   }
 
   std::vector<WindowSettings> saved_;

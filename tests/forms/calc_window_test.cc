@@ -5,6 +5,13 @@
 namespace tallyvane {
 namespace {
 
+// The design's own fixed texts, held against the catalogue once: every
+// other test takes the words by their names.
+TEST(WordsTest, TheDesignsFixedTextsAreTheCatalogues) {
+  EXPECT_EQ(words::kNotAnInteger, "'%1' は整数ではありません");
+  EXPECT_EQ(words::kCannotWrite, "%1 に書き込めません");
+}
+
 TEST_F(CalcWindowTest, StartsAsDesigned) {
   EXPECT_EQ(calc_->windowTitle(), "Tallyvane");
   EXPECT_EQ(calc_->centralWidget()->size(), QSize(201, 296));

@@ -303,8 +303,7 @@ TEST_F(ProfileFilePosixTest, LinksThatNobodyElseCouldPlantAreFollowed) {
 TEST_F(ProfileFilePosixTest, NoFileIsWrittenThatWouldNotReadAgain) {
   // Just under the limit, without the key: adding it would go over.
   const std::string path = File("t.ini");
-  const std::string big =
-      "[Form]\n" + std::string(kSmallLimit - 9, ';') + "\n";
+  const std::string big = "[Form]\n" + std::string(kSmallLimit - 9, ';') + "\n";
   ASSERT_EQ(big.size(), kSmallLimit - 1);
   ScratchFolder::WriteFile(path, big);
   ProfileFile ini(path, kSmallLimit);
