@@ -27,6 +27,21 @@ def find_app(timeout=15):
     return None
 
 
+def eventually(condition, timeout=10):
+    """Whether `condition()` comes true within `timeout` seconds, asked
+    again every 50 ms: what the calculator does arrives through the bus."""
+    end = time.time() + timeout
+    while True:
+        try:
+            if condition():
+                return True
+        except Exception:  # a node that went away meanwhile
+            pass
+        if time.time() >= end:
+            return False
+        time.sleep(0.05)
+
+
 def walk(node):
     yield node
     for i in range(node.childCount):
@@ -77,46 +92,59 @@ def press(*names):
 
 check("registers read 0 at start", stack() == "0 0 0 0", stack())
 press("1", "2", "ENT", "3", "A", "+")
-time.sleep(0.2)
-check("keypad through actions: 12 ENT 3A + gives 4C", stack() == "4C 0 0 0", stack())
+check("keypad through actions: 12 ENT 3A + gives 4C",
+      eventually(lambda: stack() == "4C 0 0 0"), stack())
 
 # Typing goes to the focused window, as for any user.
 subprocess.run(["xdotool", "type", "--delay", "30", "7*"], check=True)
-time.sleep(0.3)
-check("typed 7 * multiplies", stack() == "214 0 0 0", stack())
+check("typed 7 * multiplies", eventually(lambda: stack() == "214 0 0 0"), stack())
 press("CLEAR")
-time.sleep(0.2)
-check("CLEAR through its action", text("X") == "0", stack())
+check("CLEAR through its action", eventually(lambda: text("X") == "0"), stack())
 
 # Dec through the mode item's action, then a divisor that does not read:
 # the error box, and afterwards the keyboard still reaches the calculator.
 dec = next(n for n in nodes if n.getRoleName() == "radio button" and n.name == "Dec")
 dec.queryAction().doAction(0)
-time.sleep(0.3)
-check("Dec selected through its action", stack() == "0 0 0 0" and
-      not buttons["A"].getState().contains(pyatspi.STATE_ENABLED), stack())
+check("Dec selected through its action", eventually(
+    lambda: stack() == "0 0 0 0" and
+    not buttons["A"].getState().contains(pyatspi.STATE_ENABLED)), stack())
 subprocess.run(["xdotool", "type", "--delay", "30", "99999999999/"], check=True)
-time.sleep(0.5)
-boxes = [c for c in app if c is not None and c.getRoleName() in ("alert", "dialog")]
-box_text = " ".join(n.name for b in boxes for n in walk(b) if n.getRoleName() == "label")
-check("error box names the number", "'99999999999' は整数ではありません." in box_text, box_text)
+
+
+def boxes():
+    return [c for c in app if c is not None and c.getRoleName() in ("alert", "dialog")]
+
+
+def box_text():
+    return " ".join(n.name for b in boxes() for n in walk(b) if n.getRoleName() == "label")
+
+
+check("error box names the number",
+      eventually(lambda: "'99999999999' は整数ではありません." in box_text()), box_text())
 subprocess.run(["xdotool", "key", "Return"], check=True)
-time.sleep(0.5)
+check("the error box closes", eventually(lambda: not boxes()))
 subprocess.run(["xdotool", "type", "--delay", "30", "5"], check=True)
-time.sleep(0.3)
-check("typing goes on after the box", text("X") == "999999999995", stack())
+check("typing goes on after the box",
+      eventually(lambda: text("X") == "999999999995"), stack())
 
 # A number pasted from the clipboard, read back as a screen reader reads X.
 press("CLEAR")
+check("CLEAR before the paste", eventually(lambda: text("X") == "0"), stack())
 subprocess.run(["xclip", "-selection", "clipboard", "-i"],
                input=b"  -1234\n", check=True)
-time.sleep(0.5)  # xclip takes the clipboard from its background process
+
+
+def clipboard():
+    return subprocess.run(["xclip", "-selection", "clipboard", "-o"],
+                          capture_output=True, timeout=5).stdout
+
+
+# xclip takes the clipboard from its background process.
+check("xclip holds the clipboard", eventually(lambda: clipboard() == b"  -1234\n"))
 subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+v"], check=True)
-time.sleep(0.5)
-check("pasted number read from X", text("X") == "-1234", stack())
+check("pasted number read from X", eventually(lambda: text("X") == "-1234"), stack())
 subprocess.run(["xdotool", "key", "BackSpace"], check=True)
-time.sleep(0.3)
-check("Backspace takes its last digit", text("X") == "-123", stack())
+check("Backspace takes its last digit", eventually(lambda: text("X") == "-123"), stack())
 # What a screen reader speaks after the name: the value signed, in
 # hexadecimal (spelled) and (as it differs) unsigned, without the binary
 # digits.
@@ -135,15 +163,20 @@ items = [n for n in walk(app) if n.getRoleName() == "menu item" and
 check("About item in the menu", len(items) == 1, [n.name for n in items])
 if items:
     items[0].queryAction().doAction(0)
-    about = []
-    for _ in range(50):
-        about = [c for c in app if c is not None and
-                 c.getRoleName() in ("dialog", "frame") and c.name == "バージョン情報"]
-        if about:
-            break
-        time.sleep(0.1)
-    check("About box open after the action returned", len(about) == 1)
-    time.sleep(0.3)
+    def about():
+        return [c for c in app if c is not None and
+                c.getRoleName() in ("dialog", "frame") and c.name == "バージョン情報"]
+
+    def about_has_focus():
+        return any(n.getState().contains(pyatspi.STATE_FOCUSED)
+                   for b in about() for n in walk(b))
+
+    check("About box open after the action returned",
+          eventually(lambda: len(about()) == 1))
+    # Return reaches the box's OK once the box has the keyboard focus.
+    check("About box has the focus", eventually(about_has_focus))
     subprocess.run(["xdotool", "key", "Return"], check=True)
-    time.sleep(0.5)
+    check("About box closed by Return", eventually(
+        lambda: not any(b.getState().contains(pyatspi.STATE_SHOWING)
+                        for b in about())))
 sys.exit(1 if failures else 0)

@@ -66,6 +66,15 @@ heard() {
 says() { heard whole "$1"; }
 says_part() { heard part "$1"; }
 keys() { for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.3; done; }
+# A window of the program's besides its main one is open: a menu or a box.
+other_window_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^tallyvane$' 2>/dev/null); do
+    [ "$id" != "$WIN" ] && return 0
+  done
+  return 1
+}
+all_closed() { ! other_window_open; }
 
 # The start says the mode and X, after the window.
 mark
@@ -73,7 +82,6 @@ install_program "$WORK/app"
 check "window appears" start_app "$WORK/app"
 timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
 check "the start says the mode and X" says "notification Hex 0."
-sleep 1
 
 # A result: 1 2 ENT 3 + in Hex.
 mark
@@ -100,24 +108,21 @@ mark
 keys 5
 check "the first locked key says the lock" says \
   "notification Overflow: CLEAR で解除."
+# Orca says what the program tells in order: once the undo that follows is
+# heard, anything the locked key made it say would have come before it.
 mark
 keys 6
-sleep 1
-poke
-poke
-sleep 0.5
-check "a second locked key says nothing new" eval \
-  '! said_since_mark | grep -q "^notification"'
-# The error box, read whole: back to the number before ENT, whose divisor
-# does not read.
-mark
 keys ctrl+z
 check "undo says X" says "notification 99999999999."
+check "a second locked key says nothing new" equals \
+  "$(said_since_mark | grep -c '^notification')" 1
+# The error box, read whole: back to the number before ENT, whose divisor
+# does not read.
 mark
 keys slash
 check "the error box is read" says_part "'99999999999' は整数ではありません"
 keys Return
-sleep 0.5
+check "the error box closes" eventually all_closed
 
 # The display's context menu, opened by Shift+F10, says where it stands.
 keys shift+Tab Down
@@ -126,13 +131,13 @@ keys shift+F10
 check "Shift+F10's menu is said, with the item's key" says_part \
   "元に戻す(U)	Ctrl+Z"
 keys Escape
-sleep 0.5
+check "Escape closes the menu" eventually all_closed
 mark
 keys shift+F10
 check "the menu is said again when it opens again" says_part \
   "元に戻す(U)	Ctrl+Z"
 keys Escape
-sleep 0.5
+check "Escape closes the menu again" eventually all_closed
 
 # F10 opens the menu bar on its first item; Right goes on to the Help menu,
 # which is said (not the display behind it); two Escapes leave the menus
@@ -149,13 +154,7 @@ keys Escape
 check "leaving the menus says the display again" says_part "read only text"
 
 # The menus stay open with Orca running, and the About box is read.
-menu_open() {  # a window of the program's besides its main one: the menu
-  local id
-  for id in $(xdotool search --onlyvisible --classname '^tallyvane$' 2>/dev/null); do
-    [ "$id" != "$WIN" ] && return 0
-  done
-  return 1
-}
+menu_open() { other_window_open; }
 # Opened by Alt+F, the menu is still open half a second later (a loaded
 # machine may take its time to show it, but not close it again).
 open_menus=0
@@ -172,11 +171,13 @@ check "the File menu stays open (20 of 20)" equals "$open_menus" 20
 mark
 timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
 xdotool key --clearmodifiers alt+h
-sleep 0.3
+check "Alt+H opens the Help menu" eventually menu_open
 xdotool key a
 check "the About box is read, every label" says_part \
   "製品名: Tallyvane 電卓 Version 1.0.0.0 2002/05/27 (C) The Tallyvane developers Web サイト https://tallyvane.example/"
-keys Escape
+# Return is its OK (Escape does nothing there).
+keys Return
+check "Return closes the About box" eventually all_closed
 
 # Orca in Japanese: the language of its speech is Orca's, from its own
 # locale (the application's texts carry none that Orca 43 reads), so there
@@ -194,7 +195,10 @@ if localedef -i ja_JP -f UTF-8 "$WORK/locale/ja_JP.UTF-8" >/dev/null 2>&1; then
   for _ in $(seq 300); do spoke_since && break; sleep 0.1; done
   timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
   keys 1 2 Return
-  sleep 1
+  # The echo of the last key is the last thing said of them.
+  return_heard() { tail -n +"$((before + 1))" "$SPOKEN" | grep -q "^ja return"; }
+  for _ in $(seq 100); do return_heard && break; sleep 0.1; done
+  check "Orca in Japanese: the keys are heard" return_heard
   tail -n +"$((before + 1))" "$SPOKEN" >"$ARTIFACTS/speech-server-ja.txt"
   check "Orca in Japanese: the speech server hears it" spoke_since
   check "Orca in Japanese: every utterance in ja" eval \
