@@ -5,7 +5,8 @@
 #   ./dev.sh install [PREFIX]  build and install (default prefix ~/.local)
 #   ./dev.sh asan    the tests again in an AddressSanitizer + UBSan build
 #   ./dev.sh fuzz    the libFuzzer targets for a bounded time (FUZZ_SECONDS)
-#   ./dev.sh bench   the benchmarks (BENCH_RUNS start-ups, 11 by default)
+#   ./dev.sh bench   the benchmarks (BENCH_RUNS start-ups, 11 by default;
+#                    BENCH_BASE=COMMIT starts that commit's build beside)
 #   ./dev.sh windows the Windows release zip in dist/ (Qt for Windows is
 #                    built once from Debian's source and cached)
 #   ./dev.sh windows-test  the Windows build's tests under wine
@@ -133,9 +134,20 @@ case "${1:-}" in
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
       "${BENCH_PACKAGES[@]}"
     build bench
+    # BENCH_BASE=COMMIT: that commit built too, from its own files, to
+    # start beside this one in the same runs.
+    base_program=
+    if [ -n "${BENCH_BASE:-}" ]; then
+      base_src=build/bench-base/src
+      rm -rf "$base_src" && mkdir -p "$base_src"
+      git archive "$BENCH_BASE" | tar -x -C "$base_src"
+      (cd "$base_src" && build bench >/dev/null)
+      base_program=$base_src/build/bench/app/tallyvane
+    fi
     {
       build/bench/bench/number_text_bench
-      bench/startup_bench.sh build/bench "${BENCH_RUNS:-11}"
+      BASE_PROGRAM=$base_program BASE_NAME=${BENCH_BASE:-} \
+        bench/startup_bench.sh build/bench "${BENCH_RUNS:-11}"
       SILENT_OWNER=build/bench/bench/bench_silent_owner \
         bench/long_number_bench.sh build/bench
     } | tee build/bench/figures.txt

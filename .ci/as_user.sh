@@ -42,7 +42,7 @@ leftovers() {
 
 # What the real-window tests run: the program, what its install puts
 # beside it, and the tests' own helper; not the unit tests.
-as_user "cmake --preset debug >/dev/null && cmake --build --preset debug -j $jobs --target tallyvane tallyvane_man silent_owner"
+as_user "cmake --preset debug >/dev/null && cmake --build --preset debug -j $jobs --target tallyvane tallyvane_man clipboard_owner"
 before=$(leftovers)
 status=0
 as_user "ctest --preset debug -L xvfb -j $jobs; s=\$?; bash tests/skip_report.sh build/debug; exit \$s" ||

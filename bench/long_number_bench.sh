@@ -11,7 +11,7 @@
 #   - a 60 MiB paste against the same transfer between two xclips, and its
 #     peak memory; a 200 MB paste, refused, likewise; a key while
 #     SILENT_OWNER (a clipboard owner that never answers,
-#     tests/xvfb/silent_owner) holds the clipboard.
+#     tests/xvfb/clipboard_owner in its silent mode) holds the clipboard.
 # Usage: long_number_bench.sh BENCH_BUILD_FOLDER [RUNS] (11 by default)
 set -uo pipefail
 BUILD=${1:?bench build folder}

@@ -5,7 +5,10 @@
 #               default fonts (what any such program pays);
 #   floor:      the same with the program's own fonts, icon and layout.
 # Then how long a second copy takes to end while the first runs. (The
-# long-number figures are long_number_bench.sh's.)
+# long-number figures are long_number_bench.sh's.) With BASE_PROGRAM set
+# (the same program built from an earlier commit, named by BASE_NAME), that
+# one starts in the same interleaved runs too, and the start-up ratio of
+# the two is given.
 # Usage: startup_bench.sh BENCH_BUILD_FOLDER [RUNS]
 set -uo pipefail
 BUILD=${1:?bench build folder}
@@ -17,16 +20,25 @@ cp "$BUILD/bench/tallyvane_floor" "$BUILD/bench/tallyvane_bare_floor" \
 BARE=$WORK/floor/tallyvane_bare_floor
 FLOOR=$WORK/floor/tallyvane_floor
 
+BASE=
+if [ -n "${BASE_PROGRAM:-}" ]; then
+  mkdir -p "$WORK/base"
+  cp "$BASE_PROGRAM" "$WORK/base/tallyvane"
+  BASE=$WORK/base/tallyvane
+fi
+
 # One warm-up each so that all start from a warm file cache.
-for p in "$BARE" "$FLOOR" "$APP_BIN"; do "$PROBE" -- "$p" >/dev/null; done
+for p in "$BARE" "$FLOOR" "$APP_BIN" $BASE; do "$PROBE" -- "$p" >/dev/null; done
 
 : >"$WORK/bare.txt"
 : >"$WORK/floor.txt"
 : >"$WORK/app.txt"
+: >"$WORK/base.txt"
 for _ in $(seq "$RUNS"); do
   "$PROBE" -- "$BARE" >>"$WORK/bare.txt"
   "$PROBE" -- "$FLOOR" >>"$WORK/floor.txt"
   "$PROBE" --keys 20 -- "$APP_BIN" >>"$WORK/app.txt"
+  [ -z "$BASE" ] || "$PROBE" -- "$BASE" >>"$WORK/base.txt"
 done
 
 read -r bs bs_min bs_max < <(stats "$WORK/bare.txt" 1)
@@ -46,6 +58,10 @@ row "bare floor peak RSS (KiB)" "$bm" "$bm_min" "$bm_max"
 row "floor peak RSS (KiB)" "$fm" "$fm_min" "$fm_max"
 row "tallyvane peak RSS (KiB)" "$am" "$am_min" "$am_max"
 row "key press to repaint (ms)" "$ak" "$ak_min" "$ak_max"
+if [ -n "$BASE" ]; then
+  read -r ps ps_min ps_max < <(stats "$WORK/base.txt" 1)
+  row "${BASE_NAME:-base} start-up (ms)" "$ps" "$ps_min" "$ps_max"
+fi
 
 # An operation key: NOT turns X between 0 and FFFFFFFF, a repaint each time.
 : >"$WORK/not.txt"
@@ -72,6 +88,9 @@ read -r sc sc_min sc_max < <(stats "$WORK/second.txt" 1)
 row "second copy ends (ms)" "$sc" "$sc_min" "$sc_max"
 
 echo "start-up ratio to the floor $(ratio "$as" "$fs")"
+if [ -n "$BASE" ]; then
+  echo "start-up ratio to ${BASE_NAME:-base} $(ratio "$as" "$ps")"
+fi
 echo "peak memory ratio to the floor $(ratio "$am" "$fm"), to the bare floor $(ratio "$am" "$bm")"
 goal "start-up ratio to the bare floor" "$(ratio "$as" "$bs")" 1.05
 goal "peak memory (MB)" "$(ratio "$am" 1024)" 35

@@ -43,12 +43,15 @@ std::size_t SuffixLength(std::string_view text) {
 CodeRead ReadCodeNumber(std::string_view text, Base base, std::int32_t& value) {
   std::string_view rest = text;
   bool negative = false;
+  bool code = false;
   if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
     negative = rest.front() == '-';
     rest.remove_prefix(1);
+    // A hexadecimal register text has no sign: in Hex a signed number is
+    // a pattern, negated for "-", as code reads it.
+    code = base == Base::kHexadecimal;
   }
   int radix = base == Base::kDecimal ? 10 : 16;
-  bool code = false;
   if (rest.size() >= 2 && rest[0] == '0') {
     const char p = rest[1];
     const int prefixed = p == 'x' || p == 'X'                               ? 16

@@ -17,7 +17,8 @@
 namespace tallyvane {
 
 enum class CodeRead {
-  kNotCode,  // no prefix, suffix or separator: a plain register text
+  kNotCode,  // no prefix, suffix or separator (nor, in hexadecimal, a
+             // sign): a plain register text
   kRead,     // `value` holds the number
   kRefused,  // written as code, but not a number that fits 32 bits
 };
@@ -26,7 +27,9 @@ enum class CodeRead {
 // an optional prefix "0x"/"0X" (hexadecimal), "0o"/"0O" (octal) or, in
 // decimal only, "0b"/"0B" (binary; in hexadecimal those are digits), the
 // digits with "'" or "_" only ever between two of them, and an optional
-// C integer suffix (u or U, l/L/ll/LL, or both in either order). The work
+// C integer suffix (u or U, l/L/ll/LL, or both in either order). A prefix,
+// a suffix or a separator makes it code, and so in hexadecimal does the
+// sign alone (which no hexadecimal register text has). The work
 // is bounded by the text's length and stops at the first digit past 32
 // bits.
 CodeRead ReadCodeNumber(std::string_view text, Base base, std::int32_t& value);

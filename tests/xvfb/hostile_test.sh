@@ -77,14 +77,39 @@ fi
 offer $((2 * 1024 * 1024))
 xdotool key ctrl+v
 check "a 2 MiB paste, sent in chunks, comes whole" x_is "$(digits $((2 * 1024 * 1024)))"
-"$TV_SILENT_OWNER" >"$WORK/silent.out" 2>&1 &
-SILENT_PID=$!
-for _ in $(seq 50); do grep -q ready "$WORK/silent.out" && break; sleep 0.1; done
+# A clipboard owner that misbehaves, in the mode given.
+owner() {  # owner MODE [ARGS]: started, and holding the clipboard
+  "$TV_CLIPBOARD_OWNER" "$@" >"$WORK/owner.out" 2>&1 &
+  OWNER_PID=$!
+  for _ in $(seq 50); do grep -q ready "$WORK/owner.out" && break; sleep 0.1; done
+}
+owner silent
 xdotool key Escape ctrl+v 5
 check "a silent owner: the paste gives up, typing goes on" x_is \
   "$(digits $((2 * 1024 * 1024)))5"
-check "a silent owner: it stays silent meanwhile" kill -0 "$SILENT_PID"
-kill "$SILENT_PID"
+check "a silent owner: it stays silent meanwhile" kill -0 "$OWNER_PID"
+kill "$OWNER_PID"
+# Owners that answer, but not with the text asked for, or not in time: the
+# paste is refused and X stays as it was (ENT before, so the key typed
+# after it starts X anew), or it takes the answer to its own request
+# alone. One a row: what, mode and its arguments, X after "5" is typed.
+while IFS='|' read -r what args expected; do
+  # shellcheck disable=SC2086
+  owner $args
+  xdotool key Return
+  started=$(date +%s%N)
+  xdotool key ctrl+v 5
+  check "$what: the window answers, X $expected" x_is "$expected"
+  echo "note: $what: answered after $((($(date +%s%N) - started) / 1000000)) ms"
+  kill "$OWNER_PID" 2>/dev/null
+  wait "$OWNER_PID" 2>/dev/null
+done <<'ROWS'
+an owner that sends a byte every 0.9 s (36 s for its 40)|trickle 40 900|5
+an owner that sends a byte every 0.3 s (12 s for its 40)|trickle 40 300|5
+a whole answer of type INTEGER, format 32|wrong-type|5
+an incremental chunk of type INTEGER, format 32|wrong-type-incr|5
+a notification that answers another request first|stale|425
+ROWS
 kill -TERM "$APP_PID"
 wait_exit
 check "after the pastes: exit code 0" equals "$?" 0

@@ -1,5 +1,6 @@
 // The clipboard on Windows: a text another program put there is refused
-// over the limit by the size the system tells, and read whole within it.
+// over the limit, counted in characters as on every system, and read whole
+// within it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -25,14 +26,28 @@ void PutOnClipboard(const std::u16string& text) {
   CloseClipboard();
 }
 
-TEST(ClipboardTextWinTest, RefusedOverTheLimitByItsSize) {
-  PutOnClipboard(u"12345678");  // 18 bytes with its end
-  const ClipboardText small = ReadClipboardText(16);
+TEST(ClipboardTextWinTest, RefusedOverTheLimitInCharacters) {
+  PutOnClipboard(u"12345678");
+  const ClipboardText small = ReadClipboardText(7);
   EXPECT_EQ(small.result, ClipboardText::Result::kTooLarge);
   EXPECT_TRUE(small.utf8.empty());
-  const ClipboardText whole = ReadClipboardText(64);
+  const ClipboardText whole = ReadClipboardText(8);
   EXPECT_EQ(whole.result, ClipboardText::Result::kText);
   EXPECT_EQ(whole.utf8, "12345678");
+}
+
+// The program's own limit: a number of 67,108,864 digits is taken, one
+// more is refused.
+TEST(ClipboardTextWinTest, TheLimitIsSixtyFourMebiCharacters) {
+  std::u16string digits(kMaxPasteBytes, u'7');
+  PutOnClipboard(digits);
+  ClipboardText read = ReadClipboardText();
+  EXPECT_EQ(read.result, ClipboardText::Result::kText);
+  EXPECT_EQ(read.utf8.size(), kMaxPasteBytes);
+  read = {};
+  digits.push_back(u'7');
+  PutOnClipboard(digits);
+  EXPECT_EQ(ReadClipboardText().result, ClipboardText::Result::kTooLarge);
 }
 
 }  // namespace
