@@ -2,7 +2,10 @@
 # One entry point for building Tallyvane on Debian 12.
 #   ./dev.sh run     install what is missing, build, start the calculator
 #   ./dev.sh test    install what is missing, build, run every test
+#   ./dev.sh check [LABEL...]  the quick loop: build, run those labels' tests
 #   ./dev.sh install [PREFIX]  build and install (default prefix ~/.local)
+#   ./dev.sh uninstall [PREFIX]  remove what install put there (the
+#                    settings file stays)
 #   ./dev.sh asan    the tests again in an AddressSanitizer + UBSan build
 #   ./dev.sh fuzz    the libFuzzer targets for a bounded time (FUZZ_SECONDS)
 #   ./dev.sh bench   the benchmarks (BENCH_RUNS start-ups, 11 by default;
@@ -62,9 +65,16 @@ ensure_packages() {
     sudo=(sudo)
   fi
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y \
-    --no-install-recommends "${missing[@]}"
+  if ! { "${sudo[@]}" apt-get update &&
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y \
+      --no-install-recommends "${missing[@]}"; }; then
+    # sudo refused (no password given, not allowed) or apt failed: the one
+    # command that does it, for whoever may run it.
+    echo "Could not install: ${missing[*]}" >&2
+    echo "Install them as root (su -), then run this again:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
 }
 
 build() {  # build PRESET
@@ -104,12 +114,25 @@ case "${1:-}" in
   install)
     ensure_packages "${BUILD_PACKAGES[@]}"
     build release
-    cmake --install build/release --prefix "${2:-$HOME/.local}"
+    bash packaging/prefix_install.sh install build/release "${2:-$HOME/.local}"
+    ;;
+  uninstall)
+    bash packaging/prefix_install.sh uninstall "${2:-$HOME/.local}"
     ;;
   test)
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build debug
     run_tests debug
+    ;;
+  check)
+    # The quick loop: the debug build and the tests of the labels named
+    # (core, profile, launch, app, resources, gui, layout, xvfb), all where
+    # none is named.
+    ensure_packages "${BUILD_PACKAGES[@]}"
+    build debug
+    shift
+    labels=$(IFS='|'; echo "$*")
+    ctest --preset debug -j "$jobs" ${labels:+-L "^($labels)\$"}
     ;;
   asan)
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
@@ -133,6 +156,10 @@ case "${1:-}" in
   bench)
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
       "${BENCH_PACKAGES[@]}"
+    # The load before anything of ours runs: times in milliseconds are
+    # judged only on a machine that is not busy with other work.
+    BENCH_LOAD=$(cut -d' ' -f1 /proc/loadavg)
+    export BENCH_LOAD
     build bench
     # BENCH_BASE=COMMIT: that commit built too, from its own files, to
     # start beside this one in the same runs.
@@ -153,7 +180,9 @@ case "${1:-}" in
     } | tee build/bench/figures.txt
     met=$(grep -c '^goal met:' build/bench/figures.txt || true)
     missed=$(grep -c '^GOAL MISSED:' build/bench/figures.txt || true)
-    echo "$met of $((met + missed)) goals met"
+    unjudged=$(grep -c '^not judged:' build/bench/figures.txt || true)
+    echo "$met of $((met + missed)) goals met" \
+      "$([ "$unjudged" -eq 0 ] || echo "($unjudged times not judged: load $BENCH_LOAD on $(nproc) CPUs)")"
     [ "$missed" -eq 0 ]
     ;;
   windows)

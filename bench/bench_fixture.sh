@@ -21,10 +21,22 @@ stats() {  # stats FILE COLUMN: median min max
     }'
 }
 
+# The 1-minute load when the benchmarks began (BENCH_LOAD, as ./dev.sh
+# bench reads it first), and the CPUs online.
+BENCH_LOAD=${BENCH_LOAD:-$(cut -d' ' -f1 /proc/loadavg)}
+BENCH_CPUS=$(nproc 2>/dev/null || echo 1)
+
 # goal TEXT VALUE MOST: the figure, marked as meeting or missing its goal of
-# at most MOST; ./dev.sh bench counts the marks.
+# at most MOST; ./dev.sh bench counts the marks. A time in milliseconds
+# ("(ms)" in TEXT) is judged only while the load is below half the CPUs:
+# on a busy machine it measures the others' work, and is printed as "not
+# judged". A ratio of two figures taken in one interleaved run, a count or
+# a size is judged always.
 goal() {
-  if awk -v v="$2" -v m="$3" 'BEGIN { exit !(v != "" && v + 0 <= m + 0) }'; then
+  if [[ "$1" == *"(ms)"* ]] &&
+    ! awk -v l="$BENCH_LOAD" -v n="$BENCH_CPUS" 'BEGIN { exit !(l < n / 2) }'; then
+    echo "not judged: load $BENCH_LOAD: $1 $2 (goal at most $3)"
+  elif awk -v v="$2" -v m="$3" 'BEGIN { exit !(v != "" && v + 0 <= m + 0) }'; then
     echo "goal met: $1 $2 (goal at most $3)"
   else
     echo "GOAL MISSED: $1 $2 (goal at most $3)"

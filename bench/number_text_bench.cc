@@ -116,6 +116,10 @@ BENCHMARK_CAPTURE(BM_ToChars, hex, Base::kHexadecimal);
 // ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Plain text: the figures file is read by people and scripts, never a
+  // terminal's colours.
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {

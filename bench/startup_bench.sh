@@ -38,7 +38,7 @@ for _ in $(seq "$RUNS"); do
   "$PROBE" -- "$BARE" >>"$WORK/bare.txt"
   "$PROBE" -- "$FLOOR" >>"$WORK/floor.txt"
   "$PROBE" --keys 20 -- "$APP_BIN" >>"$WORK/app.txt"
-  [ -z "$BASE" ] || "$PROBE" -- "$BASE" >>"$WORK/base.txt"
+  [ -z "$BASE" ] || "$PROBE" --keys 20 -- "$BASE" >>"$WORK/base.txt"
 done
 
 read -r bs bs_min bs_max < <(stats "$WORK/bare.txt" 1)
@@ -88,11 +88,12 @@ read -r sc sc_min sc_max < <(stats "$WORK/second.txt" 1)
 row "second copy ends (ms)" "$sc" "$sc_min" "$sc_max"
 
 echo "start-up ratio to the floor $(ratio "$as" "$fs")"
-if [ -n "$BASE" ]; then
-  echo "start-up ratio to ${BASE_NAME:-base} $(ratio "$as" "$ps")"
-fi
+
 echo "peak memory ratio to the floor $(ratio "$am" "$fm"), to the bare floor $(ratio "$am" "$bm")"
 goal "start-up ratio to the bare floor" "$(ratio "$as" "$bs")" 1.05
+if [ -n "$BASE" ]; then
+  goal "start-up ratio to ${BASE_NAME:-base}" "$(ratio "$as" "$ps")" 1.05
+fi
 goal "peak memory (MB)" "$(ratio "$am" 1024)" 35
 goal "key press to repaint, median (ms)" "$ak" 2
 goal "operation key to repaint, median (ms)" "$kn" 2

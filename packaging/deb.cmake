@@ -3,10 +3,8 @@
 # a changelog; library dependencies from dpkg-shlibdeps, and the fonts and
 # Qt plugins it loads at run time named by hand.
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tallyvane)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
-  ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${doc_dir})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${doc_dir}/docs
-  FILES_MATCHING PATTERN "*.md")
+# (The README and its pages come with every install: app/CMakeLists.txt.)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${doc_dir})
 set(changelog_gz ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${changelog_gz}
   COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog > ${changelog_gz}

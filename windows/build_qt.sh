@@ -16,7 +16,7 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # The recipe's name: change it whenever what this script builds changes, so
 # that machines build the new recipe instead of using an old result.
-key=qt6.4.2-mingw-r1
+key=qt6.4.2-mingw-r2
 prefix="$cache_root/qt6-win64-$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -77,6 +77,10 @@ sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' \
 host_cmake=$(dirname "$(dirname "$(readlink -f \
   /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6Config.cmake)")")
 
+# The DLLs name no folder of the machine that built them: a source file's
+# name (as an assertion's or a warning's text gives it) is written from the
+# top of Qt's source instead.
+prefix_maps="-ffile-prefix-map=$work/src=qt6-base -ffile-prefix-map=$work/build=qt6-base-build"
 if [ ! -f build/build.ninja ]; then
   say "configuring ($(elapsed))"
   cmake -S src -B build -G Ninja \
@@ -86,6 +90,7 @@ if [ ! -f build/build.ninja ]; then
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
+    -DCMAKE_C_FLAGS="$prefix_maps" -DCMAKE_CXX_FLAGS="$prefix_maps" \
     -DBUILD_SHARED_LIBS=ON \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DQT_GENERATE_SBOM=OFF \

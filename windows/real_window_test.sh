@@ -34,6 +34,26 @@ mkdir -p "$DIR"
 EXE=$(ls "$DIR"/*/tallyvane.exe)
 FOLDER=$(dirname "$EXE")
 
+# What a user reads beside the program: what it is, its licence, and the
+# licences and sources of the libraries it ships; and none of those
+# libraries names a folder of the machine that built it.
+for f in README.txt LICENSE.txt THIRD-PARTY.txt licenses/LGPL-3.txt \
+  licenses/GPL-3.txt licenses/qt6-base-copyright.txt \
+  licenses/gcc-copyright.txt licenses/mingw-w64-copyright.txt; do
+  check "the zip holds $f" test -s "$FOLDER/$f"
+done
+check "THIRD-PARTY.txt names the Qt source's version" \
+  grep -q "apt-get source qt6-base=[0-9]" "$FOLDER/THIRD-PARTY.txt"
+built_on() {  # the DLLs and the program that name a folder of the build's
+  local f
+  for f in "$FOLDER"/*.dll "$FOLDER"/*/*.dll "$FOLDER"/*.exe; do
+    strings -a "$f" | grep -qE "$HOME_OF_BUILD|/root/|/home/|/work/" &&
+      echo "${f#"$FOLDER"/}"
+  done
+}
+HOME_OF_BUILD=$(getent passwd "$(id -u)" | cut -d: -f6)
+check "no DLL names a folder of the machine that built it" equals "$(built_on)" ""
+
 source "$(dirname "$0")/start_exe.sh"
 
 start_exe

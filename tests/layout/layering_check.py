@@ -6,7 +6,10 @@ which: its "uses" column names folders in backticks, or "everything above"
 for all the folders of the rows before it. A folder may always use itself;
 "platform/" stands for every folder under it. Every #include "a/b.h" in a
 source or header of a folder in the table must name a header of an allowed
-folder. Usage: layering_check.py SOURCE_ROOT
+folder. Every folder of the program's own sources is in the table: one
+that holds sources outside every row fails too (the tests, benchmarks and
+fuzzers, which the table leaves out, excepted).
+Usage: layering_check.py SOURCE_ROOT
 """
 import pathlib
 import re
@@ -15,6 +18,10 @@ import sys
 ROW = re.compile(r"^\| `([a-z/]+)/` \|[^|]*\|([^|]*)\|\s*$")
 FOLDER = re.compile(r"`([a-z/]+)/`")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+SOURCE_SUFFIXES = (".cc", ".h", ".cpp")
+# Folders of the tree that are not the program's: its tests, benchmarks and
+# fuzzers, and what builds and version control leave.
+NOT_THE_PROGRAMS = ("tests", "bench", "fuzz", "dist", ".git")
 
 
 def allowed_uses(readme):
@@ -56,10 +63,20 @@ def main():
         print("FAILED: the README's layout table was not found")
         return 1
     faults = []
+    for source in sorted(root.rglob("*")):
+        relative = source.relative_to(root)
+        top = relative.parts[0]
+        if (source.suffix not in SOURCE_SUFFIXES or not source.is_file() or
+                top in NOT_THE_PROGRAMS or top.startswith("build")):
+            continue
+        if folder_of(relative.as_posix(), code_folders) is None:
+            faults.append(f"{relative.parent.as_posix()}/ holds sources "
+                          f"({relative.name}) but is not in the README's "
+                          f"layout table")
     checked = 0
     for folder in code_folders:
         for source in sorted((root / folder).rglob("*")):
-            if source.suffix not in (".cc", ".h", ".cpp"):
+            if source.suffix not in SOURCE_SUFFIXES:
                 continue
             relative = source.relative_to(root).as_posix()
             owner = folder_of(relative, code_folders)
@@ -78,7 +95,7 @@ def main():
                                   f"{', '.join(sorted(uses[folder]))}")
     for fault in faults:
         print("FAILED:", fault)
-    print(f"{checked} files checked, {len(faults)} includes out of place")
+    print(f"{checked} files checked, {len(faults)} faults")
     return 1 if faults else 0
 
 

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Installs into a temporary prefix, checks what a desktop needs, then starts
-# the installed program and finds its settings file beside it after exit.
+# Installs into a temporary prefix that holds things of others already,
+# checks what a desktop needs, then starts the installed program and finds
+# its settings file beside it after exit; uninstalling then leaves the
+# prefix as it was, but for that settings file.
 # Usage: install_test.sh BUILD_FOLDER ARTIFACT_FOLDER
 source "$(dirname "$0")/fixture.sh"
 BUILD=$PROGRAM
 PREFIX=$WORK/prefix
+INSTALL=$(dirname "$0")/../../packaging/prefix_install.sh
 
-cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1
-check "cmake --install succeeds" equals "$?" 0
+# Another program's files and folders, some where ours go too.
+mkdir -p "$PREFIX/bin" "$PREFIX/share/applications" "$PREFIX/lib/other"
+echo other >"$PREFIX/bin/other"
+echo other >"$PREFIX/share/applications/other.desktop"
+echo other >"$PREFIX/lib/other/data"
+listing() { (cd "$PREFIX" && find . | sort); }
+before=$(listing)
+
+bash "$INSTALL" install "$BUILD" "$PREFIX" >"$WORK/install.log" 2>&1
+check "the install succeeds" equals "$?" 0
 for f in bin/tallyvane \
   share/applications/org.tallyvane.Tallyvane.desktop \
   share/metainfo/org.tallyvane.Tallyvane.metainfo.xml \
@@ -36,5 +47,13 @@ wait_exit
 check "installed program exits 0" equals "$?" 0
 check "settings file beside the installed program" test -s \
   "$PREFIX/bin/tallyvane.ini"
+
+bash "$INSTALL" uninstall "$PREFIX" >>"$WORK/install.log" 2>&1
+check "the uninstall succeeds" equals "$?" 0
+check "the prefix as it was, with the settings file" equals "$(listing)" \
+  "$(printf '%s\n./bin/tallyvane.ini' "$before" | sort)"
+check "the other program's files untouched" equals \
+  "$(cat "$PREFIX/bin/other" "$PREFIX/share/applications/other.desktop")" \
+  "$(printf 'other\nother')"
 
 finish
