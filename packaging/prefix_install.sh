@@ -21,7 +21,7 @@ case "${1:-}" in
     cmake --install "$build" --prefix "$prefix"
     mkdir -p "$prefix/$(dirname "$MANIFEST")"
     {
-      sed 's/^/file /' "$build/install_manifest.txt"
+      awk '{ print "file " $0 }' "$build/install_manifest.txt"
       echo "file $prefix/$MANIFEST"
       # Deepest first, so that a folder goes after what it held.
       find "$prefix" -type d | sort | comm -13 "$before" - | sort -r |

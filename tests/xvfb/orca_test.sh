@@ -66,6 +66,14 @@ heard() {
 says() { heard whole "$1"; }
 says_part() { heard part "$1"; }
 keys() { for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.3; done; }
+# Orca asked to end; one still busy with what it was saying may not hear
+# it, and is ended after 5 s.
+stop_orca() {
+  kill "$ORCA_PID" 2>/dev/null
+  for _ in $(seq 50); do kill -0 "$ORCA_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$ORCA_PID" 2>/dev/null
+  wait "$ORCA_PID" 2>/dev/null
+}
 # A window of the program's besides its main one is open: a menu or a box.
 other_window_open() {
   local id
@@ -182,8 +190,7 @@ check "Return closes the About box" eventually all_closed
 # Orca in Japanese: the language of its speech is Orca's, from its own
 # locale (the application's texts carry none that Orca 43 reads), so there
 # every utterance reaches the speech server as ja.
-kill "$ORCA_PID" 2>/dev/null
-wait "$ORCA_PID" 2>/dev/null
+stop_orca
 mkdir -p "$WORK/locale"
 if localedef -i ja_JP -f UTF-8 "$WORK/locale/ja_JP.UTF-8" >/dev/null 2>&1; then
   before=$(wc -l <"$SPOKEN")
@@ -203,8 +210,7 @@ if localedef -i ja_JP -f UTF-8 "$WORK/locale/ja_JP.UTF-8" >/dev/null 2>&1; then
   check "Orca in Japanese: the speech server hears it" spoke_since
   check "Orca in Japanese: every utterance in ja" eval \
     '! grep -qv "^ja " "$ARTIFACTS/speech-server-ja.txt"'
-  kill "$ORCA_PID" 2>/dev/null
-  wait "$ORCA_PID" 2>/dev/null
+  stop_orca
 else
   echo "skipped: Orca in Japanese (no ja_JP locale can be made here)"
 fi
@@ -212,8 +218,7 @@ fi
 cp "$LOG" "$ARTIFACTS/orca.log" 2>/dev/null
 cp "$SPOKEN" "$ARTIFACTS/speech-server-spoken.txt" 2>/dev/null
 spoken >"$ARTIFACTS/orca-spoken.txt"
-kill "$ORCA_PID" 2>/dev/null
-wait "$ORCA_PID" 2>/dev/null
+stop_orca
 kill -TERM "$APP_PID"
 wait_exit
 check "exit code 0" equals "$?" 0
