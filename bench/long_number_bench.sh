@@ -3,7 +3,7 @@
 # clipboard holds a number of N digits (zeros, then 1), pasted with Ctrl+V:
 #   - a digit, Backspace and change sign (F9) from key press to repaint of
 #     X, at 20 and at 10,000,000 digits, typing a decimal number;
-#   - a 1 MB paste until it shows;
+#   - a 1 MiB paste until it shows;
 #   - 50 times Backspace and a digit on a 1,000,000-digit number: what they
 #     add to the resident memory, and whether all 100 steps undo;
 #   - two 50,000,000-digit numbers pasted (with ENT between) and 97 digits:
@@ -63,14 +63,14 @@ done
 : >"$WORK/mega.txt"
 for _ in $(seq "$RUNS"); do probe 1 1048576 --paste >>"$WORK/mega.txt"; done
 read -r mp _ < <(stats "$WORK/mega.txt" 4)
-row "1 MB paste shown (ms)" "$mp"
+row "1 MiB paste shown (ms)" "$mp"
 
 # 1,000,000 digits, 50 times Backspace and 1, then the hundred steps undone.
 steps=$(for _ in $(seq 50); do printf '0xff08 0x31 '; done)
 probe 1 1000000 --paste --rss --press "$steps" --rss --press "C-0x7a*100" \
   >"$WORK/steps.txt"
 read -r _ _ _ _ sr sa _ before after <"$WORK/steps.txt"
-row "100 steps on 1,000,000 digits add (MB)" \
+row "100 steps on 1,000,000 digits add (MiB)" \
   "$(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f", (a - b) / 1024 }')"
 row "  presses that repainted" "$sr of $sa"
 
@@ -79,7 +79,7 @@ probe 1 50000000 --press "C-0x76 0xff0d C-0x76 0x31*97" --keys 100 --key C-0x7a 
   >"$WORK/fifty.txt"
 read -r _ _ _ _ fr fa fp <"$WORK/fifty.txt"
 row "two 50 MB pastes: presses that repainted" "$fr of $fa"
-row "two 50 MB pastes: peak resident memory (MB)" \
+row "two 50 MB pastes: peak resident memory (MiB)" \
   "$(awk -v p="$fp" 'BEGIN { printf "%.1f", p / 1024 }')"
 
 # A 60 MiB paste against the same transfer between two clipboard programs
@@ -108,7 +108,7 @@ read -r hugems _ < <(stats "$WORK/huge.txt" 4)
 read -r hugepeak _ < <(stats "$WORK/huge.txt" 7)
 row "200 MB paste refused, window answers (ms)" "$hugems"
 row "200 MB between two clipboard programs (ms)" "$raw200"
-row "200 MB paste refused: peak resident memory (MB)" \
+row "200 MB paste refused: peak resident memory (MiB)" \
   "$(awk -v p="$hugepeak" 'BEGIN { printf "%.1f", p / 1024 }')"
 pkill -x xclip 2>/dev/null
 if [ -n "${SILENT_OWNER:-}" ]; then
@@ -125,23 +125,23 @@ for key in digit Backspace F9; do
     $1 == k && $2 == 20 { short = $3 } $1 == k && $2 == 10000000 { long = $3 }
     END { printf "%.2f", long / short }' "$WORK/ratios.txt")" 2
 done
-goal "1 MB paste shown (ms)" "$mp" 50
-goal "100 steps on 1,000,000 digits add (MB)" \
+goal "1 MiB paste shown (ms)" "$mp" 50
+goal "100 steps on 1,000,000 digits add (MiB)" \
   "$(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f", (a - b) / 1024 }')" 10
 goal "100 steps on 1,000,000 digits: presses that did not repaint" \
   "$((sa - sr))" 0
 goal "two 50 MB pastes: presses that did not repaint" "$((fa - fr))" 0
 goal "60 MiB paste / the same between two clipboard programs" \
   "$(ratio "$bigms" "$raw")" 1.5
-goal "60 MiB paste: peak memory over 35 MB, per byte pasted" \
+goal "60 MiB paste: peak memory over 35 MiB, per byte pasted" \
   "$(awk -v p="$bigpeak" -v n="$big" 'BEGIN { printf "%.2f", (p * 1024 - 35e6) / n }')" 2
 # Refused sooner than the transfer it does not take in, holding no more
-# than the limit's 64 MiB above the window's own 35 MB, twice over.
+# than the limit's 64 MiB above the window's own 35 MiB, twice over.
 goal "200 MB paste refused / the same between two clipboard programs" \
   "$(ratio "$hugems" "$raw200")" 1
-goal "200 MB paste refused: peak memory (MB)" \
+goal "200 MB paste refused: peak memory (MiB)" \
   "$(awk -v p="$hugepeak" 'BEGIN { printf "%.1f", p / 1024 }')" 170
 [ -n "${silentkey:-}" ] &&
   goal "a key while a silent owner holds the clipboard (ms)" "$silentkey" 2
-goal "two 50 MB pastes: peak resident memory (MB)" \
+goal "two 50 MB pastes: peak resident memory (MiB)" \
   "$(awk -v p="$fp" 'BEGIN { printf "%.1f", p / 1024 }')" 300

@@ -94,7 +94,7 @@ goal "start-up ratio to the bare floor" "$(ratio "$as" "$bs")" 1.05
 if [ -n "$BASE" ]; then
   goal "start-up ratio to ${BASE_NAME:-base}" "$(ratio "$as" "$ps")" 1.05
 fi
-goal "peak memory (MB)" "$(ratio "$am" 1024)" 35
+goal "peak memory (MiB)" "$(ratio "$am" 1024)" 35
 goal "key press to repaint, median (ms)" "$ak" 2
 goal "operation key to repaint, median (ms)" "$kn" 2
 goal "second copy ends (ms)" "$sc" 50
