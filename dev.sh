@@ -189,6 +189,12 @@ case "${1:-}" in
     ensure_packages "${WINDOWS_PACKAGES[@]}"
     TALLYVANE_QT_WINDOWS=$(windows/build_qt.sh | tail -n1)
     export TALLYVANE_QT_WINDOWS
+    # A build folder configured against another Qt for Windows (an earlier
+    # recipe's) would go on using it: it is configured anew.
+    if [ -f build/windows/CMakeCache.txt ] &&
+      ! grep -q "^Qt6_DIR:PATH=$TALLYVANE_QT_WINDOWS/" build/windows/CMakeCache.txt; then
+      rm -rf build/windows
+    fi
     build windows
     stage=build/windows/stage
     rm -rf "$stage" && mkdir -p dist

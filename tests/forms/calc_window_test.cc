@@ -160,25 +160,29 @@ TEST_F(CalcWindowTest, ADarkPaletteReachesTheDisplays) {
   };
   EXPECT_EQ(shown(), QColor(Qt::white));
   const QPalette before = QApplication::palette();
-  QPalette dark(QColor(0x30, 0x30, 0x30));
-  dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x20));
-  dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
-  QApplication::setPalette(dark);
-  EXPECT_TRUE(shows(QColor(0x10, 0x10, 0x20)));
-  EXPECT_EQ(Display("X")->palette().color(QPalette::Text),
-            QColor(0xF0, 0xF0, 0xF0));
-  QApplication::setPalette(before);
-  EXPECT_TRUE(shows(QColor(Qt::white)));
-
-  QPalette own_roles = before;
-  own_roles.setColor(QPalette::Base, QColor(0x20, 0x10, 0x10));
-  own_roles.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
-  QApplication::setPalette(own_roles);
-  EXPECT_TRUE(shows(QColor(0x20, 0x10, 0x10)));
-  EXPECT_EQ(Display("T")->palette().color(QPalette::Text),
-            QColor(0xE0, 0xE0, 0xE0));
-  QApplication::setPalette(before);
-  EXPECT_TRUE(shows(QColor(Qt::white)));
+  struct Case {
+    const char* what;
+    QPalette palette;  // Base and Text set below
+    QColor base, text;
+  };
+  const Case cases[] = {
+      {"a dark palette", QPalette(QColor(0x30, 0x30, 0x30)),
+       QColor(0x10, 0x10, 0x20), QColor(0xF0, 0xF0, 0xF0)},
+      {"only the displays' own roles", before, QColor(0x20, 0x10, 0x10),
+       QColor(0xE0, 0xE0, 0xE0)},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.what);
+    c.palette.setColor(QPalette::Base, c.base);
+    c.palette.setColor(QPalette::Text, c.text);
+    QApplication::setPalette(c.palette);
+    EXPECT_TRUE(shows(c.base));
+    for (const char* d : {"X", "T"}) {
+      EXPECT_EQ(Display(d)->palette().color(QPalette::Text), c.text) << d;
+    }
+    QApplication::setPalette(before);
+    EXPECT_TRUE(shows(QColor(Qt::white)));
+  }
 }
 
 // A greyed letter button's caption stays readable, at least 3:1 against
