@@ -65,6 +65,7 @@ constexpr std::array<CommandRow, kCommandCount> kCommandRows = {{
      .menu = MenuPlace::kValue},
     {.command = Command::kBitOperations,
      .text = words::kBitOperations,
+     .enabled = &TRPNCalc::NotLocked,
      .menu = MenuPlace::kValue,
      .submenu = &FillBitOperations},
     {.command = Command::kMenuBar,

@@ -118,7 +118,11 @@ std::array<QPushButton*, kLetterCount> LetterButtons(const Ui::RPNCalc& ui) {
 void BindKeypad(TRPNCalc& calc, const Ui::RPNCalc& ui) {
   for (const KeypadRow& row : kKeypad) {
     QPushButton* button = ui.*row.button;
-    button->setAccessibleDescription(Described(row, *button));
+    // What it does with its key: said after its caption, and shown as its
+    // tooltip, so that the eye learns the key as the ear does.
+    const QString described = Described(row, *button);
+    button->setAccessibleDescription(described);
+    button->setToolTip(described);
     QObject::connect(button, &QPushButton::clicked, &calc,
                      [&calc, &row, button] {
                        calc.RunStep([&] {

@@ -1,7 +1,7 @@
 // The keypad's buttons bound to the window's handlers: each click one step,
-// and each button described for a screen reader by what it does and its
-// key, said after its caption (a screen reader speaks "-" as nothing and
-// "X<>Y" as "X Y").
+// and each button described by what it does and its key, said after its
+// caption (a screen reader speaks "-" as nothing and "X<>Y" as "X Y") and
+// shown as its tooltip.
 #ifndef TALLYVANE_FORMS_KEYPAD_H_
 #define TALLYVANE_FORMS_KEYPAD_H_
 
@@ -23,7 +23,7 @@ class TRPNCalc;
 std::array<QPushButton*, kLetterCount> LetterButtons(const Ui::RPNCalc& ui);
 
 // Connects every button of the keypad to its handler on `calc`, and gives
-// each its accessible description.
+// each its accessible description and tooltip.
 void BindKeypad(TRPNCalc& calc, const Ui::RPNCalc& ui);
 
 }  // namespace tallyvane

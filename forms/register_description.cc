@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/calc_core.h"
 #include "forms/words.h"
 
 namespace tallyvane {
@@ -50,7 +51,16 @@ RegisterDescription Describe(const RegisterText& text, Base base,
                              ? Words(words::kLength).arg(Grouped(text.size()))
                              : QString();
   std::int32_t value = 0;
-  if (!text.TryRead(base, value)) return {QString(), length};
+  if (!text.TryRead(base, value)) {
+    // "Overflow" is no number at all; any other text that does not read
+    // is told that it will give Overflow when used.
+    if (text.size() == kOverflowText.size() && text.Whole() == kOverflowText) {
+      return {QString(), length};
+    }
+    const QString does_not_fit = Words(words::kDoesNotFit);
+    return {does_not_fit,
+            length.isEmpty() ? does_not_fit : does_not_fit + '\n' + length};
+  }
   const auto bits = static_cast<std::uint32_t>(value);
   const QString decimal = Ascii(WriteValue(value, Base::kDecimal));
   const QString hexadecimal = Ascii(WriteValue(value, Base::kHexadecimal));

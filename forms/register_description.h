@@ -12,8 +12,9 @@
 
 namespace tallyvane {
 
-// The value of a register text, one form per line; both empty when the text
-// does not read.
+// The value of a register text, one form per line. A text that does not
+// read says so instead ("32 ビットに収まりません", and its length where it is
+// long); "Overflow" says nothing.
 struct RegisterDescription {
   // For the eye (the tooltip): signed decimal, hexadecimal, unsigned
   // decimal and binary (32 digits in groups of four).

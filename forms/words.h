@@ -101,6 +101,9 @@ inline constexpr std::string_view kSignedAndHex = "符号付き10進: %1\n16進:
 inline constexpr std::string_view kUnsignedLine = "\n符号なし10進: %1";
 inline constexpr std::string_view kBinaryLine = "\n2進: %1";
 inline constexpr std::string_view kLength = "%1 文字";
+// A display's text that does not read as 32 bits in the mode: it will give
+// Overflow when used.
+inline constexpr std::string_view kDoesNotFit = "32 ビットに収まりません";
 
 // The About box: its version label, and its labels as a screen reader
 // names them.

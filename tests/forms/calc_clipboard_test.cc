@@ -95,10 +95,13 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
   menu->close();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "FFFFFFF9");
 
-  // In Overflow the operations are greyed out; copy still works.
+  // In Overflow the operations are greyed out, their submenu's item too,
+  // so that it does not open into items that can all not be chosen; copy
+  // still works.
   Type("123456789\r");
   menu = open_menu("X");
   ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(Item(menu, words::kBitOperations)->isEnabled());
   for (const QAction* a :
        Item(menu, words::kBitOperations)->menu()->actions()) {
     EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();

@@ -37,6 +37,12 @@ TEST_F(CalcWindowTest, ButtonsSayWhatTheyDo) {
   for (const auto& [name, description] : cases) {
     EXPECT_EQ(Button(name)->accessibleDescription(), description) << name;
   }
+  // The eye is told the same, as the button's tooltip, on every button.
+  for (QPushButton* b : calc_->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+    EXPECT_EQ(b->toolTip(), b->accessibleDescription())
+        << b->objectName().toStdString();
+  }
   // The name stays the caption, as users and tests find the buttons by it.
   QAccessibleInterface* chng =
       QAccessible::queryAccessibleInterface(Button("ButtonChng"));
@@ -186,8 +192,8 @@ TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
   EXPECT_EQ(description("Y"), ff);
   Type("12345678");
   EXPECT_EQ(description("X").section('\n', 1, 1), hex_label + "12345678");
-  Type("9");  // nine digits do not read
-  EXPECT_EQ(description("X"), QString());
+  Type("9");  // nine digits do not read: said so, for the eye and the ear
+  EXPECT_EQ(description("X"), Words(words::kDoesNotFit));
   Key(Qt::Key_Backspace);
   EXPECT_EQ(description("X").section('\n', 1, 1), hex_label + "12345678");
   Click("ButtonClr");
@@ -227,7 +233,8 @@ TEST_F(CalcWindowTest, ALongRegisterSaysItsLength) {
   Key(Qt::Key_V, Qt::ControlModifier);  // refused: nothing changes
   Type(std::string(599, 'F').c_str());
   EXPECT_EQ(Display("X")->accessibleDescription(),
-            Words(words::kLength).arg("599"));  // reads as no number
+            Words(words::kDoesNotFit) + '\n' +
+                Words(words::kLength).arg("599"));  // reads as no number
 }
 
 }  // namespace
