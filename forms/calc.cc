@@ -228,8 +228,8 @@ void TRPNCalc::BackspaceCommand() { core_.Backspace(); }
 void TRPNCalc::UndoCommand() { core_.Undo(); }
 void TRPNCalc::RedoCommand() { core_.Redo(); }
 // As a click on that item of the mode selector.
-void TRPNCalc::HexModeCommand() { ChangeModeTo(1); }
-void TRPNCalc::DecModeCommand() { ChangeModeTo(0); }
+void TRPNCalc::HexModeCommand() { ModeKey(1); }
+void TRPNCalc::DecModeCommand() { ModeKey(0); }
 void TRPNCalc::ChangeSignCommand() { core_.ChangeSign(); }
 void TRPNCalc::MenuBarCommand() { OpenMenuBarByKey(*menuBar()); }
 
@@ -349,6 +349,13 @@ void TRPNCalc::ChangeModeTo(int index) {
   // The core owns the mode; the selector shows what it is told. Selecting
   // the item shown does nothing, as a click on it does nothing.
   if (index != core_.ModeIndex()) core_.ChangeMode(index);
+}
+
+void TRPNCalc::ModeKey(int index) {
+  // The key of the mode in force changes nothing, and tells it: a key the
+  // user knows says which mode this is.
+  if (index == core_.ModeIndex()) speech_->TellTheMode();
+  ChangeModeTo(index);
 }
 
 void TRPNCalc::ShowModeIndex(int index) {

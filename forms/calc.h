@@ -148,6 +148,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   bool FormKeyPress(QChar ch);
   // The mode switch to `index`, where it is not the mode already.
   void ChangeModeTo(int index);
+  // F5 and F6: the mode switch, or the mode told where it is in force.
+  void ModeKey(int index);
   // A digit or letter typed (a key that a screen reader echoes) or clicked.
   void EnterDigit(std::string_view digit, bool key_echoed);
   // The tooltip and accessible description of a display, for its text as

@@ -63,13 +63,18 @@ QString StepSpeech::Refused() {
 
 void StepSpeech::SpeakResult() {
   const bool typing = std::exchange(typing_, false);
+  const bool tell_mode = std::exchange(tell_mode_, false);
   const std::string clicked_digit = std::exchange(clicked_digit_, {});
   // A key or click that was refused changes nothing: it says why instead,
   // and the lock of Overflow once in each lock.
   const QString refused = Refused();
   const Heard now = HeardNow();
   if (now == heard_) {  // nothing new: nothing to say but a refusal
-    if (!refused.isEmpty()) announcer_->Announce(refused);
+    if (!refused.isEmpty()) {
+      announcer_->Announce(refused);
+    } else if (tell_mode) {
+      announcer_->Announce(Said(now, true));
+    }
     return;
   }
   const bool mode_changed = now.mode != heard_.mode;

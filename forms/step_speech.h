@@ -34,6 +34,9 @@ class StepSpeech {
   // The step entered a digit: `key_echoed` where the screen reader echoes
   // the typed key itself, so that it is not said twice.
   void NoteDigit(std::string_view digit, bool key_echoed);
+  // The step asked for the mode in force (F5 in Hex, F6 in Dec): it is
+  // said with X, as a mode switch is, though nothing changed.
+  void TellTheMode() { tell_mode_ = true; }
   // The step has ended: says what it changed, or why it changed nothing.
   void SpeakResult();
   // Once the window is first active and a screen reader has said the
@@ -63,6 +66,7 @@ class StepSpeech {
   Heard heard_;
   bool typing_ = false;        // the step typed a digit of the number
   bool lock_told_ = false;     // the listener heard that Overflow locks
+  bool tell_mode_ = false;     // the step asked for the mode it has
   std::string clicked_digit_;  // which, if it was clicked
 };
 

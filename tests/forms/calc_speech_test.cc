@@ -113,6 +113,8 @@ TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
   EXPECT_EQ(after([&] { Type("4-"); }), "1 1");
   EXPECT_EQ(after([&] { Type("20-"); }), "F F F F F F F 1");
   EXPECT_EQ(after([&] { Key(Qt::Key_F6); }), "Dec -15");
+  // The key of the mode in force changes nothing and tells the mode.
+  EXPECT_EQ(after([&] { Key(Qt::Key_F6); }), "Dec -15");
   EXPECT_EQ(after([&] { Type("a"); }), "");  // a letter in Dec: nothing
   // A refusal is heard, and nothing changes.
   const QString zero_divisor = Words(words::kZeroDivisor);
@@ -134,6 +136,7 @@ TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
   // A new lock is told anew, by a greyed command's key as well.
   EXPECT_EQ(after([&] { Key(Qt::Key_V, Qt::ControlModifier); }), locked);
   EXPECT_EQ(after([&] { Click("ButtonClr"); }), "0");
+  EXPECT_EQ(after([&] { Key(Qt::Key_F5); }), "Hex 0");
   EXPECT_EQ(after([&] { Key(Qt::Key_F5); }), "Hex 0");
   // The keyboard focus stays where it was: Enter repeats the button.
   EXPECT_EQ(Focused(), "ButtonClr");

@@ -102,6 +102,9 @@ check "+ says the result" says "notification 1 5."
 mark
 keys F6
 check "F6 says the mode and X" says "notification Dec 21."
+mark
+keys F6
+check "F6 in Dec says the mode and X again" says "notification Dec 21."
 # A division by zero is refused, and says so.
 mark
 keys Return 0 slash
