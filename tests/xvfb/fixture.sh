@@ -325,9 +325,13 @@ start_accessible_app() {
 start_accessibility_bus() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
   ATSPI_PID=$!
-  for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-      org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  # Asked of the session bus itself, which starts nothing: a call to the
+  # name before the launcher holds it would have the bus start another
+  # launcher, which takes the name and leaves this one to end.
+  for _ in $(seq 200); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+      grep -q 'boolean true' && break
     sleep 0.05
   done
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
