@@ -76,19 +76,19 @@ static_assert(RowsFollowTheEnum(kCommandRows, &CommandRow::command,
                                 kCommandCount),
               "one row a command, in the order of Command");
 
-// A row runs a command or opens a submenu, never both; an item has words;
-// the text box's own Copy is replaced once.
+// An item has words, and a command without words has no item; the text
+// box's own Copy is replaced once. (Whether a row runs a command or opens a
+// submenu is checked by the menu test: with UBSan, GCC takes no function's
+// address as a constant it can compare with null.)
 constexpr bool RowsAreWhole() {
   int own_copy = 0;
   for (const CommandRow& row : kCommandRows) {
-    if ((row.run == nullptr) == (row.submenu == nullptr)) return false;
     if ((row.menu == MenuPlace::kNone) != row.text.empty()) return false;
-    if (row.submenu && row.menu == MenuPlace::kNone) return false;
     if (row.menu == MenuPlace::kOwnCopy) ++own_copy;
   }
   return own_copy == 1;
 }
-static_assert(RowsAreWhole(), "every command runs or opens, and is reached");
+static_assert(RowsAreWhole(), "every item with words, Copy replaced once");
 
 }  // namespace
 

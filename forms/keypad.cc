@@ -77,16 +77,17 @@ constexpr auto kKeypad = std::to_array<KeypadRow>({
      .what = words::kExchange},
 });
 
-// Every button runs one handler and is described by one kind of words.
-// The letters stand A to F in order: LetterButtons takes them so.
+// Every button is described by one kind of words. (That it runs one
+// handler is checked by clicking every button in the window's tests: with
+// UBSan, GCC takes no function's address as a constant it can compare with
+// null.) The letters stand A to F in order: LetterButtons takes them so.
 constexpr bool RowsAreWhole() {
   for (const KeypadRow& row : kKeypad) {
-    if ((row.digit == nullptr) == (row.click == nullptr)) return false;
     if (row.what.empty() == (row.operation == Operation::kCount)) return false;
   }
   return true;
 }
-static_assert(RowsAreWhole(), "each button one handler and its words");
+static_assert(RowsAreWhole(), "each button its words");
 
 QString Described(const KeypadRow& row, const QPushButton& button) {
   const QString caption = button.text();

@@ -40,12 +40,13 @@ static_assert(RowsFollowTheEnum(kSettingRows, &SettingRow::setting,
                                 kSettingCount),
               "one row a setting, in the order of Setting");
 
-// Each key and each member in one row only, each row taken and given back
-// by the window, and every member of the value in a row.
+// Each key and each member in one row only, and every member of the value
+// in a row. (The window's two handlers have no default: a row without one
+// does not build.)
 constexpr bool RowsAreWhole() {
   for (std::size_t i = 0; i < kSettingRows.size(); ++i) {
     const SettingRow& row = kSettingRows[i];
-    if (row.key.empty() || !row.apply || !row.collect) return false;
+    if (row.key.empty()) return false;
     for (std::size_t j = 0; j < i; ++j) {
       if (row.member == kSettingRows[j].member ||
           row.key == kSettingRows[j].key) {

@@ -133,6 +133,8 @@ TEST_F(CalcWindowTest, EveryCommandStandsWhereItsRowSays) {
     ASSERT_NE(menu, nullptr);
     for (const CommandRow& row : CommandRows()) {
       const std::string words(row.text);
+      // It runs a command or opens a submenu, never both.
+      EXPECT_NE(row.run == nullptr, row.submenu == nullptr) << words;
       const bool in_every =
           row.menu == MenuPlace::kHistory || row.menu == MenuPlace::kOwnCopy;
       const bool in_x =

@@ -37,12 +37,19 @@ TEST_F(CalcWindowTest, ButtonsSayWhatTheyDo) {
   for (const auto& [name, description] : cases) {
     EXPECT_EQ(Button(name)->accessibleDescription(), description) << name;
   }
-  // The eye is told the same, as the button's tooltip, on every button.
+  // The eye is told the same, as the button's tooltip, on every button;
+  // and every button does what it says when clicked (a handler missing
+  // from its row would end the test here).
   for (QPushButton* b : calc_->findChildren<QPushButton*>()) {
     EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
     EXPECT_EQ(b->toolTip(), b->accessibleDescription())
         << b->objectName().toStdString();
   }
+  for (QPushButton* b : calc_->findChildren<QPushButton*>()) {
+    Click("ButtonClr");  // one digit at most in X: no box opens
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  EXPECT_NE(Display("X")->Text(), QString());
   // The name stays the caption, as users and tests find the buttons by it.
   QAccessibleInterface* chng =
       QAccessible::queryAccessibleInterface(Button("ButtonChng"));
