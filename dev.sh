@@ -28,7 +28,7 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev xclip)
 WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine64 fonts-wine
-  zip unzip qt6-translations-l10n
+  zip unzip binutils qt6-translations-l10n
   xvfb openbox procps xdotool x11-utils xclip imagemagick
   fonts-ipafont-gothic)
 DEB_PACKAGES=(dpkg-dev file lintian)

@@ -227,7 +227,8 @@ void TRPNCalc::PasteCommand() {
 void TRPNCalc::BackspaceCommand() { core_.Backspace(); }
 void TRPNCalc::UndoCommand() { core_.Undo(); }
 void TRPNCalc::RedoCommand() { core_.Redo(); }
-// As a click on that item of the mode selector.
+// As a click on that item of the mode selector, or, in that mode already,
+// the mode told.
 void TRPNCalc::HexModeCommand() { ModeKey(1); }
 void TRPNCalc::DecModeCommand() { ModeKey(0); }
 void TRPNCalc::ChangeSignCommand() { core_.ChangeSign(); }

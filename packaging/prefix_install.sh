@@ -20,19 +20,18 @@ case "${1:-}" in
     { [ -d "$prefix" ] && find "$prefix" -type d; } | sort >"$before" || true
     cmake --install "$build" --prefix "$prefix"
     mkdir -p "$prefix/$(dirname "$MANIFEST")"
+    # The folders this install made, and those an earlier install into the
+    # same prefix made; deepest first, so that each goes after what it held.
+    folders=$( {
+      find "$prefix" -type d | sort | comm -13 "$before" -
+      [ ! -f "$prefix/$MANIFEST" ] || sed -n 's/^folder //p' "$prefix/$MANIFEST"
+    } | sort -u -r)
     {
       awk '{ print "file " $0 }' "$build/install_manifest.txt"
       echo "file $prefix/$MANIFEST"
-      # Deepest first, so that a folder goes after what it held.
-      find "$prefix" -type d | sort | comm -13 "$before" - | sort -r |
-        sed 's/^/folder /'
+      [ -z "$folders" ] || sed 's/^/folder /' <<<"$folders"
     } >"$prefix/$MANIFEST.new"
-    # An install over an earlier one keeps the folders that one made.
-    if [ -f "$prefix/$MANIFEST" ]; then
-      grep '^folder ' "$prefix/$MANIFEST" >>"$prefix/$MANIFEST.new" || true
-    fi
-    sort -u -r "$prefix/$MANIFEST.new" | sort -s -k1,1 >"$prefix/$MANIFEST"
-    rm -f "$prefix/$MANIFEST.new"
+    mv "$prefix/$MANIFEST.new" "$prefix/$MANIFEST"
     echo "Installed into $prefix (./dev.sh uninstall $prefix takes it out)"
     ;;
   uninstall)
