@@ -159,9 +159,9 @@ void TRPNCalc::FormCreate() {
     (this->*row.apply)(stored_.*row.member);
   }
   PutFrameAtStored(*this, stored_place_);
-  // A place on a monitor that is gone would leave the window out of reach.
-  KeepOnSomeScreen(*this);
-  NoteFramePlaced(*this);
+  // A place on a monitor that is gone, or a window grown with the scale,
+  // would leave part of the keypad out of sight and reach.
+  KeepWhollyOnScreen(*this);
   SetTopmost(this, true);
 }
 

@@ -24,24 +24,19 @@ class StoredPlace : public QObject {
   }
 
   QPoint stored;
-  QPoint asked;            // what the window system was asked for
-  QPoint asked_here;       // the same in the toolkit's own pixels
-  QPoint placed_at;        // where the frame was once placed
-  QPoint placed_here;      // the same in the toolkit's own pixels
-  bool as_stored = false;  // there, as the settings had it
+  QPoint placed_at;    // where the program last put the frame
+  QPoint placed_here;  // the same in the toolkit's own pixels
 };
 
 }  // namespace
 
 void PutFrameAtStored(QWidget& window, QPoint stored) {
   delete StoredPlace::Of(window);
-  auto* place = new StoredPlace(window, stored);
+  new StoredPlace(window, stored);
   const auto coordinate = [](int value) {
     return std::clamp(value, kMinWindowCoordinate, kMaxWindowCoordinate);
   };
-  place->asked = QPoint(coordinate(stored.x()), coordinate(stored.y()));
-  MoveFrameTo(window, place->asked);
-  place->asked_here = window.pos();
+  MoveFrameTo(window, QPoint(coordinate(stored.x()), coordinate(stored.y())));
 }
 
 void NoteFramePlaced(QWidget& window) {
@@ -49,20 +44,29 @@ void NoteFramePlaced(QWidget& window) {
   if (!place) return;
   place->placed_at = CurrentFramePosition(window);
   place->placed_here = window.pos();
-  place->as_stored = place->placed_at == place->asked &&
-                     place->placed_here == place->asked_here &&
-                     place->asked == place->stored;
 }
 
 QPoint FramePositionToStore(const QWidget& window) {
   const QPoint at = CurrentFramePosition(window);
   // Unmoved: the toolkit saw no move, or the frame is where it was put.
   if (const StoredPlace* place = StoredPlace::Of(window);
-      place && place->as_stored &&
-      (window.pos() == place->placed_here || at == place->placed_at)) {
+      place && (window.pos() == place->placed_here || at == place->placed_at)) {
     return place->stored;
   }
   return at;
+}
+
+QRect CurrentFrame(const QWidget& window) {
+  return QRect(LogicalFromStored(CurrentFramePosition(window)),
+               FrameSize(window));
+}
+
+void MoveFrameCornerTo(QWidget& window, QPoint at) {
+  if (window.isVisible()) {
+    MoveShownFrameTo(window, StoredFromLogical(at));
+  } else {
+    MoveFrameTo(window, StoredFromLogical(at));
+  }
 }
 
 }  // namespace tallyvane

@@ -7,6 +7,8 @@
 #define TALLYVANE_PLATFORM_WINDOW_FRAME_POSITION_H_
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -34,18 +36,41 @@ void RecordFramePosition(QWidget& window);
 // Wayland does not.
 bool WindowSystemTellsPositions();
 
+// The frame of `window` as the window system has it now (as the toolkit
+// guesses it before the window is first shown), in the toolkit's logical
+// pixels, the units of the screens' geometry.
+QRect CurrentFrame(const QWidget& window);
+
+// Moves the outer corner of the frame of the top-level `window`, shown or
+// not yet shown, to `at` (logical pixels), on the exact pixel where the
+// window system can tell.
+void MoveFrameCornerTo(QWidget& window, QPoint at);
+
 // A place kept between runs. PutFrameAtStored asks for the frame of the
 // top-level `window`, not yet shown, at `stored` (within what the window
 // system can carry: beyond that, X11 would wrap it round to the other side
-// of the screen); NoteFramePlaced, once the program has put the window
-// where it stays (on some screen), notes where that is. FramePositionToStore
-// then gives back exactly `stored` while the window is where it was put (the
-// toolkit's scale may round a stored place on the way in, and the system
-// may frame it a pixel or two off what the toolkit asked, as wine does), and
-// otherwise where its frame now is.
+// of the screen); NoteFramePlaced, each time the program has put the window
+// where it is to stay (at the stored place, or moved onto the screen),
+// notes where that is. FramePositionToStore then gives back exactly
+// `stored` while the window is where the program put it, so that a place
+// the program only had to fit onto today's screens is kept for the screens
+// it was made on (and the toolkit's scale, which may round a stored place
+// on the way in, or a system that frames it a pixel or two off what the
+// toolkit asked, as wine does, changes nothing); once the user has moved
+// the window, it gives where its frame now is.
 void PutFrameAtStored(QWidget& window, QPoint stored);
 void NoteFramePlaced(QWidget& window);
 QPoint FramePositionToStore(const QWidget& window);
+
+// The settings' units (see above) and the toolkit's logical pixels.
+QPoint LogicalFromStored(QPoint at);
+QPoint StoredFromLogical(QPoint at);
+
+// The size of `window`'s frame as the window system has it (logical
+// pixels), and a move of a shown window's frame corner to `at` (the
+// settings' units).
+QSize FrameSize(const QWidget& window);
+void MoveShownFrameTo(QWidget& window, QPoint at);
 
 }  // namespace tallyvane
 

@@ -144,6 +144,31 @@ void MoveFrameTo(QWidget& window, QPoint at) {
       });
 }
 
+QPoint LogicalFromStored(QPoint at) { return LogicalFromScreen(at); }
+QPoint StoredFromLogical(QPoint at) { return ScreenFromLogical(at); }
+
+// The system's rectangle, not the toolkit's reckoning of the frame (wine
+// draws its frame a few pixels larger).
+QSize FrameSize(const QWidget& window) {
+  RECT r;
+  if (const WId id = window.internalWinId();
+      id && GetWindowRect(reinterpret_cast<HWND>(id), &r)) {
+    const qreal ratio = MonitorAt(QPoint(r.left, r.top)).ratio;
+    return QSize(qRound((r.right - r.left) / ratio),
+                 qRound((r.bottom - r.top) / ratio));
+  }
+  return window.frameGeometry().size();
+}
+
+void MoveShownFrameTo(QWidget& window, QPoint at) {
+  if (const WId id = window.internalWinId()) {
+    SetWindowPos(reinterpret_cast<HWND>(id), nullptr, at.x(), at.y(), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    window.move(LogicalFromScreen(at));
+  }
+}
+
 // The toolkit follows the system's notices, and the system keeps a hidden
 // window's rectangle.
 void RecordFramePosition(QWidget&) {}

@@ -1,8 +1,11 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -38,18 +41,21 @@ std::optional<QPoint> ClientCorner(xcb_connection_t* c, xcb_window_t id) {
   return corner;
 }
 
-// The left and top decorations the window manager says it put around the
-// window; none where it says nothing.
-std::optional<QPoint> ToldFrame(xcb_connection_t* c, xcb_window_t id) {
+// The decorations the window manager says it put around the window (left,
+// top, right, bottom in device pixels); none where it says nothing.
+std::optional<QMargins> ToldFrame(xcb_connection_t* c, xcb_window_t id) {
   xcb_get_property_reply_t* prop = xcb_get_property_reply(
       c,
       xcb_get_property(c, 0, id, X11Atom("_NET_FRAME_EXTENTS"),
                        XCB_ATOM_CARDINAL, 0, 4),
       nullptr);
-  std::optional<QPoint> told;
+  std::optional<QMargins> told;
   if (prop && prop->format == 32 && xcb_get_property_value_length(prop) >= 16) {
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(prop));
-    told = QPoint(static_cast<int>(v[0]), static_cast<int>(v[2]));
+    const auto side = [](uint32_t value) {
+      return static_cast<int>(std::min<uint32_t>(value, kMaxFrameSide));
+    };
+    told = QMargins(side(v[0]), side(v[2]), side(v[1]), side(v[3]));
   }
   std::free(prop);
   return told;
@@ -105,8 +111,10 @@ QPoint CurrentFramePosition(const QWidget& window) {
   const auto id = static_cast<xcb_window_t>(handle->winId());
   const std::optional<QPoint> client = ClientCorner(c, id);
   if (!client) return recorded;
-  std::optional<QPoint> frame = ToldFrame(c, id);
-  if (!frame) {
+  std::optional<QPoint> frame;
+  if (const std::optional<QMargins> told = ToldFrame(c, id)) {
+    frame = QPoint(told->left(), told->top());
+  } else {
     const Landing* landing = Landing::Of(window);
     frame = landing ? landing->Offset() : std::nullopt;
   }
@@ -135,6 +143,24 @@ void MoveFrameTo(QWidget& window, QPoint at) {
 
 void RecordFramePosition(QWidget& window) {
   window.move(CurrentFramePosition(window));
+}
+
+// The settings keep the toolkit's logical pixels here.
+QPoint LogicalFromStored(QPoint at) { return at; }
+QPoint StoredFromLogical(QPoint at) { return at; }
+
+// The toolkit follows the window manager's _NET_FRAME_EXTENTS.
+QSize FrameSize(const QWidget& window) { return window.frameGeometry().size(); }
+
+// Through the native window: a widget's own move of a shown window, under
+// a scale factor, can be lost on the way to the window manager (the widget
+// then believes it moved). The widget follows the window manager's notice.
+void MoveShownFrameTo(QWidget& window, QPoint at) {
+  if (QWindow* handle = window.windowHandle()) {
+    handle->setFramePosition(at);
+  } else {
+    window.move(at);
+  }
 }
 
 bool WindowSystemTellsPositions() {

@@ -1,14 +1,17 @@
 #include "platform/window/screen_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 #include "platform/window/first_exposure.h"
+#include "platform/window/frame_position.h"
 
 namespace tallyvane {
 
@@ -18,19 +21,9 @@ namespace {
 // the frame it put around a window.
 constexpr int kFrameToldMs = 300;
 
-// How far `frame` is from `area`, squared; 0 when they meet.
-std::int64_t DistanceSquared(const QRect& frame, const QRect& area) {
-  auto gap = [](std::int64_t low, std::int64_t high, std::int64_t from,
-                std::int64_t to) {
-    return std::max<std::int64_t>({0, from - high, low - to});
-  };
-  // Half-open edges: right() and bottom() are the last pixel inside.
-  const std::int64_t dx =
-      gap(frame.left(), frame.right(), area.left(), area.right());
-  const std::int64_t dy =
-      gap(frame.top(), frame.bottom(), area.top(), area.bottom());
-  return dx * dx + dy * dy;
-}
+// How long after the program moves a window the window manager's notice
+// of that move may come.
+constexpr int kMoveToldMs = 1000;
 
 // The start nearest to `start` that keeps `length` inside
 // [from, from + room), or `from` when it does not fit.
@@ -39,31 +32,55 @@ int Within(int start, int length, int from, int room) {
   return std::clamp(start, from, from + room - length);
 }
 
+// Notes where a window the program has just asked to move lands, as the
+// program's own place (see NoteFramePlaced): at the window manager's notice
+// of the move, the first after the request, or in `ms` milliseconds if
+// none comes.
+class PlacementSettling : public QObject {
+ public:
+  PlacementSettling(QWidget& window, int ms) : QObject(&window) {
+    NoteFramePlaced(window);
+    window.installEventFilter(this);
+    QTimer::singleShot(ms, this, [this] { deleteLater(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move && watched == parent()) {
+      NoteFramePlaced(*static_cast<QWidget*>(watched));
+      watched->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
-bool IsOnSomeScreen(const QRect& frame, const QList<ScreenArea>& screens) {
-  return std::any_of(screens.begin(), screens.end(), [&](const ScreenArea& s) {
-    return s.whole.intersects(frame);
-  });
-}
-
-QRect OnNearestScreen(const QRect& frame, const QList<ScreenArea>& screens) {
-  const ScreenArea* nearest = nullptr;
-  std::int64_t best = std::numeric_limits<std::int64_t>::max();
+QRect WhollyOnScreen(const QRect& frame, const QList<ScreenArea>& screens) {
+  QRegion off(frame);
+  for (const ScreenArea& s : screens) off -= QRegion(s.whole);
+  if (screens.isEmpty() || off.isEmpty()) return frame;
+  // A screen the frame fits on first, then the shortest move.
+  QRect best = frame;
+  std::pair<bool, std::int64_t> best_cost(true, 0);
+  bool first = true;
   for (const ScreenArea& s : screens) {
-    const std::int64_t d = DistanceSquared(frame, s.whole);
-    if (d < best) {
-      best = d;
-      nearest = &s;
+    const QRect& room = s.available.isEmpty() ? s.whole : s.available;
+    QRect placed = frame;
+    placed.moveTo(Within(frame.x(), frame.width(), room.x(), room.width()),
+                  Within(frame.y(), frame.height(), room.y(), room.height()));
+    const std::int64_t dx = placed.x() - frame.x();
+    const std::int64_t dy = placed.y() - frame.y();
+    const std::pair<bool, std::int64_t> cost(!room.contains(placed),
+                                             dx * dx + dy * dy);
+    if (first || cost < best_cost) {
+      best = placed;
+      best_cost = cost;
+      first = false;
     }
   }
-  if (!nearest) return frame;
-  const QRect& room =
-      nearest->available.isEmpty() ? nearest->whole : nearest->available;
-  QRect placed = frame;
-  placed.moveTo(Within(frame.x(), frame.width(), room.x(), room.width()),
-                Within(frame.y(), frame.height(), room.y(), room.height()));
-  return placed;
+  return best;
 }
 
 QList<ScreenArea> CurrentScreens() {
@@ -74,31 +91,28 @@ QList<ScreenArea> CurrentScreens() {
   return areas;
 }
 
-void KeepOnSomeScreen(QWidget& window) {
-  const QList<ScreenArea> screens = CurrentScreens();
-  if (screens.isEmpty() || IsOnSomeScreen(window.frameGeometry(), screens)) {
-    return;
-  }
-  const QPoint corner =
-      OnNearestScreen(window.frameGeometry(), screens).topLeft();
-  window.move(corner);
-  // Once framed, the window is bigger than it was: keep all of it in view,
-  // its corner where it was put unless the frame now hangs over an edge.
-  // The toolkit's record of the place may lag behind the window manager's
-  // moves then; the size of the frame is what changed.
-  const auto fit = [corner](QWidget* shown) {
-    const QRect frame(corner, shown->frameGeometry().size());
-    const QRect placed = OnNearestScreen(frame, CurrentScreens());
-    if (placed != frame) shown->move(placed.topLeft());
+void KeepWhollyOnScreen(QWidget& window) {
+  const auto fit = [](QWidget& shown) {
+    const QRect frame = CurrentFrame(shown);
+    const QRect placed = WhollyOnScreen(frame, CurrentScreens());
+    if (placed == frame) return;
+    MoveFrameCornerTo(shown, placed.topLeft());
+    if (shown.isVisible()) new PlacementSettling(shown, kMoveToldMs);
   };
-  WhenFirstExposed(&window, "KeepOnSomeScreen", [fit](QWidget* shown) {
-    fit(shown);
+  // Before it is shown only the toolkit's guess of the frame is known: at
+  // least the client area goes on the screen at once.
+  fit(window);
+  NoteFramePlaced(window);
+  WhenFirstExposed(&window, "KeepWhollyOnScreen", [fit](QWidget* shown) {
+    // Where the window manager put the new window (some fit it onto the
+    // screen themselves) is the program's placing, not the user's.
+    NoteFramePlaced(*shown);
+    // After the window system's own handling of the exposure, which may
+    // still put the frame on the exact pixel asked for.
+    QTimer::singleShot(0, shown, [shown, fit] { fit(*shown); });
     // Some window managers (fluxbox) tell the frame's size only a moment
-    // after the window is exposed.
-    if (const QWindow* handle = shown->windowHandle();
-        handle && handle->frameMargins().isNull()) {
-      QTimer::singleShot(kFrameToldMs, shown, [shown, fit] { fit(shown); });
-    }
+    // after the window is exposed, others tell part of it first.
+    QTimer::singleShot(kFrameToldMs, shown, [shown, fit] { fit(*shown); });
   });
 }
 

@@ -1,5 +1,5 @@
-// Keeping a window where its user can reach it when the screens it was
-// placed for are gone.
+// Keeping all of a window where its user can see and reach it, whatever
+// screens there are now and whatever size the window has.
 #ifndef TALLYVANE_PLATFORM_WINDOW_SCREEN_PLACEMENT_H_
 #define TALLYVANE_PLATFORM_WINDOW_SCREEN_PLACEMENT_H_
 
@@ -24,23 +24,23 @@ struct ScreenArea {
   QRect available;
 };
 
-// Whether any of `frame` lies on any of `screens`.
-bool IsOnSomeScreen(const QRect& frame, const QList<ScreenArea>& screens);
-
-// `frame` moved by as little as it takes to lie wholly in the available
-// part of the screen nearest to it (its top-left corner first where the
-// frame is larger than that). Unchanged when there are no screens.
-QRect OnNearestScreen(const QRect& frame, const QList<ScreenArea>& screens);
+// `frame` where every part of it lies on some screen; otherwise `frame`
+// moved by as little as it takes to lie wholly in the available part (less
+// docks and panels) of one screen, or, where it is larger than every such
+// part, with its top-left corner there (its caption within reach).
+// Unchanged when there are no screens.
+QRect WhollyOnScreen(const QRect& frame, const QList<ScreenArea>& screens);
 
 // The screens of the running application.
 QList<ScreenArea> CurrentScreens();
 
-// A top-level window whose frame would lie wholly off every screen is moved
-// onto the nearest one, fully visible; one at least partly on a screen stays
-// where it is. Call it before the window is first shown: the frame the
-// window manager adds is known only once the window is on the screen, so
-// the move is made good then.
-void KeepOnSomeScreen(QWidget& window);
+// A top-level window whose frame would lie partly off every screen is
+// moved by the least it takes to stand wholly on one, where it fits (see
+// WhollyOnScreen); the place it is put is noted as the program's own (see
+// NoteFramePlaced), so the place the settings had is kept. Call it before
+// the window is first shown: the frame the window manager adds is known
+// only once the window is on the screen, so the fit is made good then.
+void KeepWhollyOnScreen(QWidget& window);
 
 // Moves the top-level `window` (its size as it will be shown) so that its
 // frame is centred on the primary screen, as the system centres a box that

@@ -70,8 +70,8 @@ class SettingsWindowTest : public testing::Test {
 };
 
 TEST_F(SettingsWindowTest, StoredPositionAndDecModeComeBackAndGoBack) {
-  Open(WindowSettings{.left = -150, .top = -20, .mode = 0});
-  EXPECT_EQ(calc_->pos(), QPoint(-150, -20));  // partly off the screen
+  Open(WindowSettings{.left = 150, .top = 20, .mode = 0});
+  EXPECT_EQ(calc_->pos(), QPoint(150, 20));
   EXPECT_TRUE(Checked("RadioGroup1Dec"));
   EXPECT_FALSE(Button("ButtonA")->isEnabled());
   EXPECT_FALSE(Button("ButtonF")->isEnabled());
@@ -103,10 +103,11 @@ TEST_F(SettingsWindowTest, AFailedSaveEndsInTheErrorBox) {
   EXPECT_EQ(watcher.Seen()[0].icon, QMessageBox::Critical);
 }
 
-// A window left wholly off every screen (its monitor is gone, or the file
-// was edited) comes back onto the nearest screen, fully visible; one at
-// least partly on a screen stays as stored.
-TEST_F(SettingsWindowTest, PositionsOffEveryScreenComeBackIntoView) {
+// A window that would stand partly or wholly off the screen (its monitor
+// is gone, the file was edited, a larger scale grew it) moves the least it
+// must to stand wholly on it; the stored place is kept for the screens it
+// was made on, until the user moves the window.
+TEST_F(SettingsWindowTest, PlacesOffTheScreenComeWhollyIntoViewAndAreKept) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   Open(WindowSettings{});
   const QSize frame = calc_->frameGeometry().size();
@@ -119,10 +120,11 @@ TEST_F(SettingsWindowTest, PositionsOffEveryScreenComeBackIntoView) {
     QPoint expected;
   };
   const Case cases[] = {
-      {-150, -20, {-150, -20}},
+      {-150, -20, {0, 0}},
       {0, -1000, {0, 0}},
-      {screen.right(), 110, {screen.right(), 110}},
-      {screen.right() + 1, 110, {right, 110}},
+      {right, 110, {right, 110}},
+      {right + 1, 110, {right, 110}},
+      {screen.right(), bottom + 1, {right, bottom}},
       {-100000, 110, {0, 110}},
       {5000, -300, {right, 0}},
       {-2147483647 - 1, 2147483647, {0, bottom}},
@@ -131,10 +133,13 @@ TEST_F(SettingsWindowTest, PositionsOffEveryScreenComeBackIntoView) {
     SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
     Open(WindowSettings{.left = c.left, .top = c.top, .mode = 1});
     EXPECT_EQ(calc_->pos(), c.expected);
-    // The place it came back to is the one kept.
     const WindowSettings kept = Close();
-    EXPECT_EQ(QPoint(kept.left, kept.top), c.expected);
+    EXPECT_EQ(QPoint(kept.left, kept.top), QPoint(c.left, c.top));
   }
+  Open(WindowSettings{.left = 5000, .top = 110, .mode = 1});
+  calc_->move(40, 30);
+  const WindowSettings moved = Close();
+  EXPECT_EQ(QPoint(moved.left, moved.top), QPoint(40, 30));
 }
 
 TEST_F(SettingsWindowTest, ModeAboveOneIsHex) {

@@ -151,32 +151,44 @@ check "moved position written" equals \
   "$(grep -E '^(Left|Top)=' "$APP/tallyvane.ini" | tr -d '\r' | sort | tr '\n' ' ')" \
   "$(echo "$corner" | awk '{printf "Left=%s Top=%s ", $1, $2}')"
 
-# A place far off the screen (a monitor that is gone, or beyond what X11
-# can carry) comes back onto the screen, all of the frame in view; a place
-# partly on the screen (here off its right and bottom edges) is asked for
-# as stored. xfwm4 itself then fits a new window wholly onto the screen.
+# A stored place that would put any of the frame off the screen (a monitor
+# that is gone, a place beyond what X11 can carry, or one half off an edge)
+# comes back with all of the frame in view, moved the least it must; the
+# place the file had is written back unchanged, for the monitor's return.
 offscreen_case() {  # offscreen_case LEFT TOP EXPECTED_LEFT EXPECTED_TOP
-  local left=$3 top=$4 w h
+  local left=$3 top=$4 w h area_w area_h
   printf '[Form]\nTop=%s\nLeft=%s\n' "$2" "$1" >"$APP/tallyvane.ini"
   start_app "$APP"
   sleep 0.3
   read -r w h < <(frame_size "$WIN")
-  # "right" and "bottom": the frame's far edge on the screen's.
-  [ "$left" = right ] && left=$((1024 - w))
-  [ "$top" = bottom ] && top=$((768 - h))
-  check "stored $1,$2: frame at $left,$top" equals "$(frame_corner "$WIN")" "$left $top"
+  # "right" and "bottom": the frame's far edge on that of the screen's
+  # part free of panels (the window manager's work area).
+  read -r _ _ area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+  [ "$left" = right ] && left=$((area_w - w))
+  [ "$top" = bottom ] && top=$((area_h - h))
+  check "stored $1,$2: frame at $left,$top" eventually equals_frame_corner "$left $top"
   kill -TERM "$APP_PID"
   wait_exit
+  check "stored $1,$2: written back unchanged" equals \
+    "$(grep -E '^(Left|Top)=' "$APP/tallyvane.ini" | sort | tr '\n' ' ')" "Left=$1 Top=$2 "
 }
-if [ "${TV_WM:-openbox}" = xfwm4 ]; then
-  offscreen_case 900 600 right bottom
-else
-  offscreen_case 900 600 900 600
-fi
+equals_frame_corner() { equals "$(frame_corner "$WIN")" "$1"; }
+offscreen_case 900 600 right bottom
+offscreen_case 940 300 right 300
 offscreen_case 5000 -300 right 0
 offscreen_case -100000 110 0 110
-check "the place it came back to is stored" equals \
-  "$(grep -E '^(Left|Top)=' "$APP/tallyvane.ini" | sort | tr '\n' ' ')" "Left=0 Top=110 "
+
+# Moved by the user after the program fitted it: the user's place is stored.
+start_app "$APP"
+eventually equals_frame_corner "0 110" >/dev/null
+xdotool windowmove "$WIN" 150 120
+eventually moved_from "$WIN" "0 110"
+corner=$(frame_corner "$WIN")
+kill -TERM "$APP_PID"
+wait_exit
+check "fitted, then moved: the new place written" equals \
+  "$(grep -E '^(Left|Top)=' "$APP/tallyvane.ini" | tr -d '\r' | sort | tr '\n' ' ')" \
+  "$(echo "$corner" | awk '{printf "Left=%s Top=%s ", $1, $2}')"
 
 # A folder that refuses the settings: the error box names the file, the
 # program still ends with 0 and the old file is unchanged.

@@ -1,5 +1,6 @@
-// Where a window goes when its place is off every screen: two monitors side
-// by side of different heights, the first with a panel along its bottom.
+// Where a window goes when its place would leave part of it off the
+// screens: two monitors side by side of different heights, the first with
+// a panel along its bottom.
 #include "platform/window/screen_placement.h"
 
 #include <gtest/gtest.h>
@@ -16,47 +17,59 @@ const QList<ScreenArea> kTwoMonitors = {
 
 constexpr QSize kFrame(203, 341);
 
-TEST(ScreenPlacementTest, AFrameAtLeastPartlyOnAScreenIsOnIt) {
+TEST(ScreenPlacementTest, AFrameWhollyOnTheScreensStaysWhereItIs) {
   for (const QPoint corner :
-       {QPoint(205, 110), QPoint(-202, 110), QPoint(1800, 500),
-        QPoint(100, 1079), QPoint(3199, -340)}) {
-    EXPECT_TRUE(IsOnSomeScreen(QRect(corner, kFrame), kTwoMonitors))
+       {QPoint(205, 110), QPoint(0, 0), QPoint(1717, 739),
+        QPoint(1800, 500) /* across both */, QPoint(2997, 683),
+        QPoint(100, 700) /* over the panel */}) {
+    const QRect frame(corner, kFrame);
+    EXPECT_EQ(WhollyOnScreen(frame, kTwoMonitors), frame)
         << corner.x() << "," << corner.y();
   }
 }
 
-TEST(ScreenPlacementTest, AFrameOffEveryScreenGoesWhollyOntoTheNearest) {
+TEST(ScreenPlacementTest, AFramePartlyOffMovesTheLeastItMust) {
   struct Case {
     const char* what;
     QPoint corner;
     QPoint placed;
   };
   const Case cases[] = {
+      {"half off the left edge", {-100, 110}, {0, 110}},
+      {"half off the right edge", {3100, 300}, {2997, 300}},
+      {"a pixel above the top", {300, -1}, {300, 0}},
+      {"off the bottom, clear of the panel", {300, 900}, {300, 699}},
+      {"across both, off the bottom", {1850, 800}, {1920, 683}},
       {"just past the left edge", {-203, 110}, {0, 110}},
       {"far left", {kMinWindowCoordinate, 110}, {0, 110}},
       {"far right, by the second", {kMaxWindowCoordinate, 300}, {2997, 300}},
       {"above both", {2500, -1000}, {2500, 0}},
       {"in the gap below the second", {2500, 1030}, {2500, 683}},
-      {"below the first, clear of its panel", {10, 5000}, {10, 699}},
+      {"below the first", {10, 5000}, {10, 699}},
       {"far off a corner",
        {kMinWindowCoordinate, kMaxWindowCoordinate},
        {0, 699}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const QRect frame(c.corner, kFrame);
-    EXPECT_FALSE(IsOnSomeScreen(frame, kTwoMonitors));
-    EXPECT_EQ(OnNearestScreen(frame, kTwoMonitors), QRect(c.placed, kFrame));
+    EXPECT_EQ(WhollyOnScreen(QRect(c.corner, kFrame), kTwoMonitors),
+              QRect(c.placed, kFrame));
   }
 }
 
-TEST(ScreenPlacementTest, FrameLargerThanTheScreenShowsItsCorner) {
+TEST(ScreenPlacementTest,
+     AFrameLargerThanAScreenGoesWhereItFitsElseShowsItsCorner) {
   const QList<ScreenArea> small = {{QRect(0, 0, 160, 120), QRect()}};
-  EXPECT_EQ(OnNearestScreen(QRect(900, 900, 203, 341), small).topLeft(),
+  QList<ScreenArea> small_and_large = small;
+  small_and_large.append({QRect(160, 0, 1280, 1024), QRect()});
+  EXPECT_EQ(WhollyOnScreen(QRect(10, 10, 203, 341), small_and_large).topLeft(),
+            QPoint(160, 10));
+  EXPECT_EQ(WhollyOnScreen(QRect(900, 900, 203, 341), small).topLeft(),
             QPoint(0, 0));
-  EXPECT_EQ(OnNearestScreen(QRect(900, 900, 203, 341), {}),
+  EXPECT_EQ(WhollyOnScreen(QRect(-50, 10, 203, 341), small).topLeft(),
+            QPoint(0, 0));
+  EXPECT_EQ(WhollyOnScreen(QRect(900, 900, 203, 341), {}),
             QRect(900, 900, 203, 341));
-  EXPECT_FALSE(IsOnSomeScreen(QRect(0, 0, 10, 10), {}));
 }
 
 }  // namespace
