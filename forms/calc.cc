@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "forms/about.h"
+#include "forms/key_list.h"
 #include "forms/keypad.h"
 #include "forms/operation_words.h"
 #include "forms/register_description.h"
@@ -233,6 +234,14 @@ void TRPNCalc::HexModeCommand() { ModeKey(1); }
 void TRPNCalc::DecModeCommand() { ModeKey(0); }
 void TRPNCalc::ChangeSignCommand() { core_.ChangeSign(); }
 void TRPNCalc::MenuBarCommand() { OpenMenuBarByKey(*menuBar()); }
+
+void TRPNCalc::KeyListCommand() {
+  // Opened from the event loop right after, as the About box is: a screen
+  // reader that activates the item must not wait for the box to close.
+  QMetaObject::invokeMethod(
+      this, [this] { RunHandler([this] { ShowKeyList(this); }); },
+      Qt::QueuedConnection);
+}
 
 bool TRPNCalc::XValue(std::int32_t& value) const {
   return !core_.OverflowFlag() &&

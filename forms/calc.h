@@ -113,6 +113,7 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void DecModeCommand();
   void ChangeSignCommand();
   void MenuBarCommand();
+  void KeyListCommand();
   bool CanUndo() const { return core_.CanUndo(); }
   bool CanRedo() const { return core_.CanRedo(); }
   bool NotLocked() const { return !core_.OverflowFlag(); }

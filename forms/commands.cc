@@ -18,6 +18,7 @@ using K = QKeySequence;
 constexpr std::array<CommandRow, kCommandCount> kCommandRows = {{
     {.command = Command::kCopy,
      .text = words::kCopy,
+     .does = words::kDoesCopy,
      .keys = {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert},
      .standard = K::Copy,
      .run = &TRPNCalc::CopyCommand,
@@ -29,16 +30,19 @@ constexpr std::array<CommandRow, kCommandCount> kCommandRows = {{
      .submenu = &FillCopyForms},
     {.command = Command::kPaste,
      .text = words::kPaste,
+     .does = words::kDoesPaste,
      .keys = {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert},
      .standard = K::Paste,
      .run = &TRPNCalc::PasteCommand,
      .enabled = &TRPNCalc::NotLocked,
      .menu = MenuPlace::kAfterCopy},
     {.command = Command::kBackspace,
+     .does = words::kDoesBackspace,
      .keys = {Qt::Key_Backspace, {}},
      .run = &TRPNCalc::BackspaceCommand},
     {.command = Command::kUndo,
      .text = words::kUndo,
+     .does = words::kDoesUndo,
      .keys = {Qt::CTRL | Qt::Key_Z, {}},
      .run = &TRPNCalc::UndoCommand,
      .enabled = &TRPNCalc::CanUndo,
@@ -46,19 +50,23 @@ constexpr std::array<CommandRow, kCommandCount> kCommandRows = {{
      .menu = MenuPlace::kHistory},
     {.command = Command::kRedo,
      .text = words::kRedo,
+     .does = words::kDoesRedo,
      .keys = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
      .run = &TRPNCalc::RedoCommand,
      .enabled = &TRPNCalc::CanRedo,
      .step = false,
      .menu = MenuPlace::kHistory},
     {.command = Command::kHexMode,
+     .does = words::kDoesHexMode,
      .keys = {Qt::Key_F5, {}},
      .run = &TRPNCalc::HexModeCommand},
     {.command = Command::kDecMode,
+     .does = words::kDoesDecMode,
      .keys = {Qt::Key_F6, {}},
      .run = &TRPNCalc::DecModeCommand},
     {.command = Command::kChangeSign,
      .text = words::kChangeSign,
+     .does = words::kDoesChangeSign,
      .keys = {Qt::Key_F9, {}},
      .run = &TRPNCalc::ChangeSignCommand,
      .enabled = &TRPNCalc::NotLocked,
@@ -69,26 +77,40 @@ constexpr std::array<CommandRow, kCommandCount> kCommandRows = {{
      .menu = MenuPlace::kValue,
      .submenu = &FillBitOperations},
     {.command = Command::kMenuBar,
+     .does = words::kDoesMenuBar,
      .keys = {Qt::Key_F10, {}},
      .run = &TRPNCalc::MenuBarCommand},
+    {.command = Command::kKeyList,
+     .text = words::kKeyList,
+     .does = words::kDoesKeyList,
+     .keys = {Qt::Key_F1, {}},
+     .run = &TRPNCalc::KeyListCommand,
+     .step = false,
+     .menu = MenuPlace::kHelp},
 }};
 static_assert(RowsFollowTheEnum(kCommandRows, &CommandRow::command,
                                 kCommandCount),
               "one row a command, in the order of Command");
 
-// An item has words, and a command without words has no item; the text
-// box's own Copy is replaced once. (Whether a row runs a command or opens a
+// An item has words, and a command without words has no item; a command
+// with keys says what it does, for the key list; the text box's own Copy is
+// replaced once. (Whether a row runs a command or opens a
 // submenu is checked by the menu test: with UBSan, GCC takes no function's
 // address as a constant it can compare with null.)
 constexpr bool RowsAreWhole() {
   int own_copy = 0;
   for (const CommandRow& row : kCommandRows) {
     if ((row.menu == MenuPlace::kNone) != row.text.empty()) return false;
+    const bool has_keys = row.keys[0] != QKeyCombination() ||
+                          row.standard != QKeySequence::UnknownKey;
+    if (has_keys == row.does.empty()) return false;
     if (row.menu == MenuPlace::kOwnCopy) ++own_copy;
   }
   return own_copy == 1;
 }
-static_assert(RowsAreWhole(), "every item with words, Copy replaced once");
+static_assert(RowsAreWhole(),
+              "every item with words, every key with its deed, Copy "
+              "replaced once");
 
 }  // namespace
 

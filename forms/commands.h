@@ -37,6 +37,7 @@ enum class Command {
   kChangeSign,
   kBitOperations,
   kMenuBar,
+  kKeyList,
   kCount
 };
 inline constexpr std::size_t kCommandCount =
@@ -55,6 +56,7 @@ enum class MenuPlace {
 struct CommandRow {
   Command command;
   std::string_view text = {};  // its item's words (UTF-8); "" without one
+  std::string_view does = {};  // what it does, for the key list
   // The first is the one its item shows; Qt::Key_unknown for none.
   std::array<QKeyCombination, 2> keys = {};
   QKeySequence::StandardKey standard = QKeySequence::UnknownKey;

@@ -34,6 +34,44 @@ inline constexpr std::string_view kRedo = "やり直す(&R)";
 inline constexpr std::string_view kChangeSign = "符号を反転(&N)";
 inline constexpr std::string_view kCopyForms = "形式を選んでコピー(&F)";
 inline constexpr std::string_view kBitOperations = "ビット演算(&B)";
+inline constexpr std::string_view kKeyList = "キー一覧(&K)";
+
+// What a command does, as the key list says it.
+inline constexpr std::string_view kDoesCopy =
+    "X を表示のままコピー（表示の選択があればその選択）";
+inline constexpr std::string_view kDoesPaste = "数値を X に貼り付ける";
+inline constexpr std::string_view kDoesBackspace =
+    "入力中の数値の最後の文字を消す";
+inline constexpr std::string_view kDoesUndo = "最後の操作を元に戻す";
+inline constexpr std::string_view kDoesRedo = "元に戻した操作をやり直す";
+inline constexpr std::string_view kDoesHexMode = "16進モード (Hex)";
+inline constexpr std::string_view kDoesDecMode = "10進モード (Dec)";
+inline constexpr std::string_view kDoesChangeSign = "X の符号を反転";
+inline constexpr std::string_view kDoesMenuBar =
+    "メニューバー（ファイルメニューを開く）";
+inline constexpr std::string_view kDoesKeyList = "この一覧を開く";
+
+// The key list: its title, its columns, the keys no table of commands
+// holds, and how it names a submenu's item.
+inline constexpr std::string_view kKeyListTitle = "キー一覧";
+inline constexpr std::string_view kKeyColumn = "キー";
+inline constexpr std::string_view kDoesColumn = "動作";
+inline constexpr std::string_view kItemColumn = "メニュー項目";
+inline constexpr std::string_view kSubmenuItem = "%1 > %2";
+struct KeyWords {
+  std::string_view keys;
+  std::string_view does;
+};
+inline constexpr auto kFixedKeys = std::to_array<KeyWords>({
+    {"0 - 9", "数字"},
+    {"A - F", "16進数字（Hex モードのみ）"},
+    {"Enter", "フォーカスのあるボタンを押す（起動直後は ENT）"},
+    {"Space", "フォーカスのあるボタンを押す（離したとき）"},
+    {"Tab, Shift+Tab", "次 / 前のボタンまたはモード選択"},
+    {"矢印キー", "前 / 次のコントロール。モード選択では他方のモード"},
+    {"Alt+F, Alt+H", "ファイル / ヘルプ メニュー"},
+    {"Shift+F10, Menu", "フォーカスのある表示のコンテキストメニュー"},
+});
 
 // The items of X's copy-in-a-form menu, one a form in the order of
 // CodeForm, "%1" standing for the value in that form.

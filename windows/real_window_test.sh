@@ -73,7 +73,8 @@ near() {  # near "X Y" "X0 Y0": within 4 pixels each way
   [ $((x > x0 ? x - x0 : x0 - x)) -le 4 ] && [ $((y > y0 ? y - y0 : y0 - y)) -le 4 ] ||
     { echo "  got '$1', expected near '$2'"; false; }
 }
-check "frame at the design position" near "$(frame_corner "$WIN")" "205 110"
+design_corner=$(frame_corner "$WIN")
+check "frame at the design position" near "$design_corner" "205 110"
 check "kept above other windows" is_above "$WIN"
 import -window root "$ARTIFACTS/windows-calculator.png"
 
@@ -107,6 +108,38 @@ check "settings written beside the exe with CRLF" equals \
   "$(od -An -c "$FOLDER/tallyvane.ini" 2>/dev/null | tr -s ' ' | tr -d '\n')" \
   "$(printf '[Form]\r\nTop=110\r\nLeft=205\r\nMode=1\r\n' | od -An -c | tr -s ' ' | tr -d '\n')"
 "$(dirname "$WINE")/wineserver" -k 2>/dev/null
+
+# Places that would leave part of the frame off the screen: the window
+# moves the least it must to stand wholly on it (its left edge kept where
+# only the top was off), and the file keeps the stored place. Wine's frame
+# stands a pixel or two off the window manager's: the offset at the design
+# place is the yardstick.
+read -r dx dy < <(echo "$design_corner" | awk '{print $1 - 205, $2 - 110}')
+read -r SCREEN_W SCREEN_H < <(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')
+for stored in "300 -1000" "5000 5000" "900 300"; do
+  read -r left top <<<"$stored"
+  printf '[Form]\r\nTop=%s\r\nLeft=%s\r\nMode=1\r\n' "$top" "$left" >"$FOLDER/tallyvane.ini"
+  start_exe
+  check "stored $left,$top: window appears" test -n "$WIN"
+  wholly_on_screen() {
+    local x y w h
+    read -r x y < <(frame_corner "$WIN")
+    read -r w h < <(frame_size "$WIN")
+    [ -n "$x" ] && [ $((x - dx)) -ge 0 ] && [ $((y - dy)) -ge 0 ] &&
+      [ $((x + w)) -le "$SCREEN_W" ] && [ $((y + h)) -le "$SCREEN_H" ] ||
+      { echo "  frame at $x,$y, $w x $h"; false; }
+  }
+  check "stored $left,$top: the whole frame on the screen" eventually wholly_on_screen
+  if [ "$left" = 300 ]; then
+    check "stored 300,-1000: left edge kept" equals \
+      "$(frame_corner "$WIN" | awk '{print $1}')" $((300 + dx))
+  fi
+  exit_from_menu "$WIN"
+  check "stored $left,$top: written back unchanged" equals \
+    "$(tr -d '\r' <"$FOLDER/tallyvane.ini" | grep -E '^(Top|Left)=' | tr '\n' ' ')" \
+    "Top=$top Left=$left "
+  "$(dirname "$WINE")/wineserver" -k 2>/dev/null
+done
 
 # At 120 DPI the stored place is in screen pixels, and an unmoved window
 # writes back exactly what it read (odd values are the ones a 96-DPI unit

@@ -1,4 +1,8 @@
-// The calculator window's boxes: the error box and the About box.
+// The calculator window's boxes: the error box, the key list and the About
+// box.
+#include <QTreeWidget>
+
+#include "forms/key_list.h"
 #include "tests/forms/calc_window_fixture.h"
 
 namespace tallyvane {
@@ -113,6 +117,82 @@ TEST_F(CalcWindowTest, AboutBoxIsModalAndTakesTopmostAway) {
     result = about_->ShowModal();
   }
   EXPECT_EQ(result, TAboutBox::kResultCancel);
+}
+
+// The list is made from the tables: every operation and every command with
+// keys has its line, and a row of a new table appears with no other edit.
+TEST(KeyListTest, EveryRowWithKeysHasItsLine) {
+  const QList<KeyListEntry> entries =
+      KeyListEntries(Operations(), CommandRows());
+  for (const KeyListEntry& expected : std::initializer_list<KeyListEntry>{
+           {"+", "加算", ""},
+           {"&", "論理積 AND", "ビット演算(B) > 論理積 AND"},
+           {"u, U", "論理右シフト", "ビット演算(B) > 論理右シフト"},
+           {"Ctrl+Z", "最後の操作を元に戻す", "元に戻す(U)"},
+           {"F5", "16進モード (Hex)", ""},
+           {"F1", "この一覧を開く", "キー一覧(K)"},
+       }) {
+    EXPECT_TRUE(entries.contains(expected)) << expected.keys.toStdString();
+  }
+  EXPECT_EQ(entries.size(),
+            static_cast<qsizetype>(words::kFixedKeys.size() +
+                                   Operations().size() + kCommandCount - 2))
+      << "every command has keys but the two submenus";
+
+  const CommandRow added[] = {{.command = Command::kCount,
+                               .text = "試す(&T)",
+                               .does = "試してみる",
+                               .keys = {Qt::CTRL | Qt::Key_K, {}}}};
+  const QList<KeyListEntry> with_added = KeyListEntries({}, added);
+  ASSERT_EQ(with_added.size(),
+            static_cast<qsizetype>(words::kFixedKeys.size() + 1));
+  EXPECT_EQ(with_added.back(),
+            (KeyListEntry{"Ctrl+K", "試してみる", "試す(T)"}));
+}
+
+// F1 and the Help menu's item open the key list over the window, keep-above
+// yielding; Escape and Enter close it, and the window's focus is where it
+// was.
+TEST_F(CalcWindowTest, KeyListOpensFromF1AndTheHelpMenuAndClosesByKey) {
+  struct Seen {
+    bool topmost;
+    QString title;
+    QStringList first_row;
+    int rows;
+  };
+  std::vector<Seen> seen;
+  for (const Qt::Key close_with : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(close_with == Qt::Key_Escape ? "Escape" : "Enter");
+    Button("Button7")->setFocus();
+    ModalWatcher watcher(calc_.get(), [&](QDialog* d) {
+      auto* list = d->findChild<QTreeWidget*>("KeyListEntries");
+      ASSERT_NE(list, nullptr);
+      QStringList first;
+      for (int c = 0; c < 3; ++c) first << list->topLevelItem(0)->text(c);
+      seen.push_back({IsTopmost(calc_.get()), d->windowTitle(), first,
+                      list->topLevelItemCount()});
+      EXPECT_EQ(d->windowHandle()->transientParent(), calc_->windowHandle());
+      EXPECT_EQ(d->focusWidget(), list);
+      QTest::keyClick(list, close_with);
+      EXPECT_FALSE(d->isVisible());
+    });
+    if (close_with == Qt::Key_Escape) {
+      QTest::keyClick(Button("Button7"), Qt::Key_F1);
+    } else {
+      calc_->findChild<QMenu*>("Help1")->actions().value(0)->trigger();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].topmost);
+    EXPECT_EQ(seen[0].title, "キー一覧");
+    EXPECT_EQ(seen[0].first_row, (QStringList{"0 - 9", "数字", ""}));
+    EXPECT_EQ(seen[0].rows, KeyListEntries(Operations(), CommandRows()).size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsTopmost(calc_.get()); }));
+    // The window keeps its focus on the button, for the window system to
+    // give back as it activates the window again.
+    EXPECT_EQ(calc_->focusWidget(), Button("Button7"));
+    seen.clear();
+  }
 }
 
 TEST_F(CalcWindowTest, AboutBoxContent) {

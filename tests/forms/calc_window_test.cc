@@ -34,7 +34,7 @@ TEST_F(CalcWindowTest, StartsAsDesigned) {
     for (QAction* item : menu->menu()->actions()) menus << item->text();
   }
   EXPECT_EQ(menus, (QStringList{"ファイル(&F)", "終了(&X)", "ヘルプ(&H)",
-                                "バージョン情報(&A)"}));
+                                "キー一覧(&K)\tF1", "バージョン情報(&A)"}));
   for (const char* d : {"X", "Y", "Z", "T"}) {
     EXPECT_EQ(Display(d)->accessibleName(), d);
     EXPECT_EQ(Display(d)->size(), QSize(105, 25));

@@ -158,7 +158,7 @@ keys F10
 check "F10's menu is said" says_part "終了(X)"
 mark
 keys Right
-check "Right goes on to the Help menu's item" says_part "バージョン情報(A)"
+check "Right goes on to the Help menu's first item" says_part "キー一覧(K)"
 keys Escape
 mark
 keys Escape
