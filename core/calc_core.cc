@@ -167,17 +167,29 @@ void CalcCore::Operate(Operation operation) {
   input_ = false;
 }
 
-void CalcCore::ReplaceXByResult(Computation compute) {
+void CalcCore::ReplaceXByResult(Computation compute, std::int32_t operand) {
   input_ = false;
   const Base base = ModeBase();
   std::int32_t value = 0;
   std::int32_t result = 0;
-  if (!Text(Register::kX).TryRead(base, value) || !compute(value, 0, result)) {
+  if (!Text(Register::kX).TryRead(base, value) ||
+      !compute(value, operand, result)) {
     EnterOverflow();
     return;
   }
   Write(Register::kX, RegisterText(WriteValue(result, base)));
   no_lift_ = false;
+}
+
+void CalcCore::FlipBit(int bit) {
+  if (Locked() || bit < 0 || bit > 31) return;
+  ReplaceXByResult(
+      [](std::int32_t x, std::int32_t n, std::int32_t& flipped) {
+        flipped = static_cast<std::int32_t>(static_cast<std::uint32_t>(x) ^
+                                            (std::uint32_t{1} << n));
+        return true;
+      },
+      bit);
 }
 
 void CalcCore::ChangeMode(int index) {

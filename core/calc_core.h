@@ -117,6 +117,11 @@ class CalcCore {
   // that does not read gives Overflow. In the Overflow state nothing
   // happens.
   void ChangeSign();
+  // Bit `bit` (0 the lowest, 31 the sign) of X flipped: a result as NOT
+  // gives, the value written as the mode writes it (a number being typed
+  // ends, and the next one lifts); an X that does not read gives Overflow.
+  // In the Overflow state, or for a bit out of 0..31, nothing happens.
+  void FlipBit(int bit);
 
   // Undo and redo. The window calls EndStep after every key, click or
   // command; a step that changed the registers, the flags or the mode can
@@ -154,7 +159,8 @@ class CalcCore {
 
  private:
   // X := compute(X) in the base of the mode, as a finished result.
-  void ReplaceXByResult(Computation compute);
+  // X replaced by compute(X, operand), as NOT replaces it.
+  void ReplaceXByResult(Computation compute, std::int32_t operand = 0);
   // X becomes its own canonical text; returns false (X unchanged) when X
   // does not read.
   bool NormalizeX(Base base);

@@ -33,8 +33,8 @@ class CalcCoreTest : public testing::Test {
   // "ENT", "CLR", "XY"; an operation's key ("+", "&", "~", "%", ...); "DEC",
   // "HEX" and "NONE" set the mode index (the first two running the mode switch
   // as a click would); "BS" is Backspace and "V:text" pastes text (counting
-  // refusals); "NEG" is change sign, "UNDO" and "REDO" undo and redo. Each key
-  // ends a step, as in the window.
+  // refusals); "B:n" flips bit n of X; "NEG" is change sign, "UNDO" and "REDO"
+  // undo and redo. Each key ends a step, as in the window.
   void Keys(std::initializer_list<const char*> keys) {
     using Command = void (*)(CalcCoreTest&);
     static const std::map<std::string, Command> kCommands = {
@@ -58,6 +58,8 @@ class CalcCoreTest : public testing::Test {
         command->second(*this);
       } else if (operation) {
         core.Operate(operation->operation);
+      } else if (key.rfind("B:", 0) == 0) {
+        core.FlipBit(std::stoi(key.substr(2)));
       } else if (key.rfind("V:", 0) == 0) {
         if (core.Paste(key.substr(2)) == CalcCore::PasteResult::kRefused) {
           ++refused;

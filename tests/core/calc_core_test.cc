@@ -759,3 +759,76 @@ TEST_F(CalcCoreTest, RefusalsAreTold) {
 
 }  // namespace
 }  // namespace tallyvane
+
+namespace tallyvane {
+namespace {
+
+// A flip of each bit of 0, of FFFFFFFF and of 80000000, in both modes: X
+// becomes the value with that bit changed, as the mode writes it.
+TEST_F(CalcCoreTest, FlipBitChangesThatBitOfXAsTheModeWritesIt) {
+  struct Start {
+    const char* hex;
+    std::uint32_t value;
+  };
+  for (const Start start : {Start{"0", 0u}, Start{"FFFFFFFF", 0xFFFFFFFFu},
+                            Start{"80000000", 0x80000000u}}) {
+    for (int bit = 0; bit < 32; ++bit) {
+      const std::uint32_t flipped = start.value ^ (std::uint32_t{1} << bit);
+      for (const bool dec : {false, true}) {
+        SCOPED_TRACE(std::string(start.hex) + " bit " + std::to_string(bit) +
+                     (dec ? " Dec" : " Hex"));
+        core.Reset();
+        core.ChangeMode(1);
+        const std::string paste = std::string("V:") + start.hex;
+        const std::string flip = "B:" + std::to_string(bit);
+        Keys({paste.c_str(), "ENT"});
+        if (dec) Keys({"DEC"});
+        Keys({flip.c_str()});
+        EXPECT_EQ(view.regs()[0],
+                  WriteValue(static_cast<std::int32_t>(flipped),
+                             dec ? Base::kDecimal : Base::kHexadecimal));
+        EXPECT_EQ(Flags(), "---");
+      }
+    }
+  }
+}
+
+// A flip while typing acts on the number typed and ends the typing; the
+// next number goes above it; one undo takes it back; in Overflow, or for a
+// bit out of range, nothing happens.
+INSTANTIATE_TEST_SUITE_P(
+    FlipBit, SequenceTest,
+    testing::Values(Sequence{"WhileTypingEndsTheNumberAndTheNextLifts",
+                             {"HEX", "F", "B:4", "1"},
+                             {"1", "1F", "0", "0"},
+                             "-I-",
+                             0},
+                    Sequence{"DecimalSignBit",
+                             {"DEC", "5", "B:31"},
+                             {"-2147483643", "0", "0", "0"},
+                             "---",
+                             0},
+                    Sequence{"OneUndoTakesItBack",
+                             {"HEX", "1F", "ENT", "B:5", "UNDO"},
+                             {"1F", "1F", "0", "0"},
+                             "--N",
+                             0},
+                    Sequence{"NothingInOverflow",
+                             {"DEC", "99999999999", "ENT", "B:0"},
+                             {"Overflow", "0", "0", "0"},
+                             "OI-",
+                             0},
+                    Sequence{"AnXThatDoesNotReadGivesOverflow",
+                             {"DEC", "99999999999", "B:0"},
+                             {"Overflow", "0", "0", "0"},
+                             "O--",
+                             0},
+                    Sequence{"OutOfRangeDoesNothing",
+                             {"HEX", "7", "ENT", "B:32", "B:-1"},
+                             {"7", "7", "0", "0"},
+                             "--N",
+                             0}),
+    SequenceName);
+
+}  // namespace
+}  // namespace tallyvane
