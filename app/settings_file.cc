@@ -25,7 +25,15 @@ constexpr std::size_t kMaxValueLength = 2047;
 // missing or does not read.
 int ReadSetting(const ProfileFile& ini, const SettingRow& row,
                 int default_value) {
-  std::string text = ini.ReadString(kSection, row.key, "");
+  // No line of the file holds a line break: it stands for no key.
+  constexpr std::string_view kNoKey = "\n";
+  std::string text = ini.ReadString(kSection, row.key, kNoKey);
+  if (text == kNoKey) {
+    if (row.only_if_held) return kNoSetting;
+    text.clear();
+  } else if (row.only_if_held) {
+    default_value = 0;  // held, but not a number: off
+  }
   if (text.size() > kMaxValueLength) text.resize(kMaxValueLength);
   switch (row.type) {  // a new type is read here, or the build warns
     case SettingType::kInteger:
@@ -142,6 +150,7 @@ void SettingsFile::Save(const WindowSettings& settings) const {
   ProfileFile ini(QFile(path_).filesystemFileName());
   for (const SettingRow& row : SettingRows()) {
     if (row.place && !settings.position_known) continue;
+    if (row.only_if_held && settings.*row.member == kNoSetting) continue;
     WriteSetting(ini, row, settings.*row.member, path_);
   }
 }

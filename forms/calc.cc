@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "forms/about.h"
+#include "forms/bits_panel.h"
 #include "forms/key_list.h"
 #include "forms/keypad.h"
 #include "forms/operation_words.h"
@@ -234,6 +236,61 @@ void TRPNCalc::HexModeCommand() { ModeKey(1); }
 void TRPNCalc::DecModeCommand() { ModeKey(0); }
 void TRPNCalc::ChangeSignCommand() { core_.ChangeSign(); }
 void TRPNCalc::MenuBarCommand() { OpenMenuBarByKey(*menuBar()); }
+
+void TRPNCalc::UpdateCommandActions() {
+  UpdateCommands(*this, commands_);
+  if (BitsShown()) {
+    std::int32_t x = 0;
+    bits_panel_->Follow(XValue(x) ? std::optional(static_cast<std::uint32_t>(x))
+                                  : std::nullopt);
+  }
+}
+
+bool TRPNCalc::BitsShown() const {
+  return bits_panel_ && !bits_panel_->isHidden();
+}
+
+void TRPNCalc::BitsCommand() { ShowBits(!BitsShown()); }
+
+void TRPNCalc::ShowBits(bool show) {
+  if (show == BitsShown()) return;
+  if (!bits_panel_) {
+    // Below the keypad, as wide as the window; one stop in the Tab ring
+    // after the last button.
+    bits_panel_ =
+        new BitsPanel(centralWidget(), [this](int bit) { FlipBit(bit); });
+    bits_panel_->move(0, centralWidget()->height());
+    bits_panel_->hide();
+    window_keys_->AddControl(
+        ui_->Button0,
+        {.widget = bits_panel_, .tab_stop = true, .own_keys = true});
+  }
+  const bool had_focus = bits_panel_->isAncestorOf(focusWidget());
+  const int height = bits_panel_->y() + (show ? BitsPanel::kHeight : 0);
+  centralWidget()->setFixedHeight(height);
+  bits_panel_->setVisible(show);
+  setFixedSize(sizeHint());
+  if (had_focus && !show) ui_->ButtonEnt->setFocus(Qt::OtherFocusReason);
+  UpdateCommandActions();
+  // Grown downwards: up the least it must where it would cross the screen's
+  // foot. Hiding moves nothing.
+  if (show && isVisible()) FitWhollyOnScreen(*this);
+}
+
+void TRPNCalc::FlipBit(int bit) {
+  RunStep([this, bit] { core_.FlipBit(bit); });
+}
+
+void TRPNCalc::ApplyBits(int bits) {
+  bits_setting_ = bits;
+  if (bits != kNoSetting && bits != 0) ShowBits(true);
+}
+
+int TRPNCalc::StoredBits() const {
+  // A user who never showed the panel keeps a file without the key.
+  if (bits_setting_ == kNoSetting && !bits_panel_) return kNoSetting;
+  return BitsShown() ? 1 : 0;
+}
 
 void TRPNCalc::KeyListCommand() {
   // Opened from the event loop right after, as the About box is: a screen

@@ -41,6 +41,8 @@ class RegisterDisplay;
 class TAboutBox;
 class WindowKeys;
 
+class BitsPanel;
+
 class TRPNCalc : public QMainWindow, public CalcView {
   Q_OBJECT
 
@@ -74,6 +76,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   int ModeIndex() const { return core_.ModeIndex(); }
   void ApplyTop(int top) { stored_place_.setY(top); }
   void ApplyLeft(int left) { stored_place_.setX(left); }
+  void ApplyBits(int bits);
+  int StoredBits() const;
   int StoredTop() const;
   int StoredLeft() const;
 
@@ -114,6 +118,10 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void ChangeSignCommand();
   void MenuBarCommand();
   void KeyListCommand();
+  void BitsCommand();
+  bool BitsShown() const;
+  // A flip of bit `bit` of X from the bits panel, as a step.
+  void FlipBit(int bit);
   bool CanUndo() const { return core_.CanUndo(); }
   bool CanRedo() const { return core_.CanRedo(); }
   bool NotLocked() const { return !core_.OverflowFlag(); }
@@ -125,7 +133,9 @@ class TRPNCalc : public QMainWindow, public CalcView {
   QAction* CommandAction(Command command) const {
     return commands_[static_cast<qsizetype>(command)];
   }
-  void UpdateCommandActions() { UpdateCommands(*this, commands_); }
+  // What follows the state after each step: the commands' items, and the
+  // bits panel where it is shown.
+  void UpdateCommandActions();
   RegisterDisplay* Display(Register reg) const {
     return displays_[static_cast<std::size_t>(reg)];
   }
@@ -157,6 +167,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   // read in the mode now selected.
   void DescribeRegister(Register reg);
   void DescribeRegisters();
+  // The bits panel shown or hidden, the window grown or shrunk below.
+  void ShowBits(bool show);
 
   std::unique_ptr<Ui::RPNCalc> ui_;
   CalcCore core_;
@@ -170,6 +182,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   std::unique_ptr<StepSpeech> speech_;
   bool start_told_ = false;  // the start has been said
   WindowKeys* window_keys_ = nullptr;
+  BitsPanel* bits_panel_ = nullptr;  // made the first time it is shown
+  int bits_setting_ = kNoSetting;    // as the file had it
 };
 
 }  // namespace tallyvane

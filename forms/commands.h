@@ -36,6 +36,7 @@ enum class Command {
   kDecMode,
   kChangeSign,
   kBitOperations,
+  kBits,
   kMenuBar,
   kKeyList,
   kCount

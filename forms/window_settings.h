@@ -13,12 +13,17 @@
 #define TALLYVANE_FORMS_WINDOW_SETTINGS_H_
 
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <string_view>
 
 namespace tallyvane {
 
 class TRPNCalc;
+
+// A setting that the file does not hold and the window never set: not
+// written.
+inline constexpr int kNoSetting = std::numeric_limits<int>::min();
 
 struct WindowSettings {
   // The outer corner of the frame, as stored: any int (the window brings a
@@ -28,6 +33,10 @@ struct WindowSettings {
   // The mode selector's item index as stored: 0 Dec, 1 Hex; the window
   // takes values out of -1..1 as the nearest.
   int mode = 1;
+  // Whether the bits panel is shown: not 0 shows it. kNoSetting where the
+  // file has no key and the panel was never shown, so that a file stays as
+  // it was for a user who never shows it.
+  int bits = kNoSetting;
   // Each setting above is an int, and only they come before this.
   // False where the window system does not tell a program where its window
   // is (pure Wayland): left and top mean nothing, and the stored place is
@@ -47,7 +56,7 @@ enum class SettingType {
 
 // In the order of the file: the window takes them in this order, and they
 // are written in it (a refused write stops at the first).
-enum class Setting { kTop, kLeft, kMode, kCount };
+enum class Setting { kTop, kLeft, kMode, kBits, kCount };
 inline constexpr std::size_t kSettingCount =
     static_cast<std::size_t>(Setting::kCount);
 
@@ -60,6 +69,8 @@ struct SettingRow {
   // The window's place: not written where the window system tells no
   // position (position_known), so the stored one is kept.
   bool place;
+  // Read as kNoSetting where the file has no key, and then not written.
+  bool only_if_held = false;
   void (TRPNCalc::*apply)(int value);  // where the window takes it
   int (TRPNCalc::*collect)() const;    // where it gives it back
 };

@@ -35,6 +35,7 @@ inline constexpr std::string_view kChangeSign = "符号を反転(&N)";
 inline constexpr std::string_view kCopyForms = "形式を選んでコピー(&F)";
 inline constexpr std::string_view kBitOperations = "ビット演算(&B)";
 inline constexpr std::string_view kKeyList = "キー一覧(&K)";
+inline constexpr std::string_view kBits = "ビット表示(&I)";
 
 // What a command does, as the key list says it.
 inline constexpr std::string_view kDoesCopy =
@@ -50,6 +51,14 @@ inline constexpr std::string_view kDoesChangeSign = "X の符号を反転";
 inline constexpr std::string_view kDoesMenuBar =
     "メニューバー（ファイルメニューを開く）";
 inline constexpr std::string_view kDoesKeyList = "この一覧を開く";
+inline constexpr std::string_view kDoesBits =
+    "ビット表示を出す / しまう（セルのクリックか Space でそのビットを反転）";
+
+// The bits panel: a cell's name (its bit number), and X's value in the
+// forms beside the cells.
+inline constexpr std::string_view kBitName = "ビット %1";
+inline constexpr auto kBitsValue = std::to_array<std::string_view>(
+    {"16進: %1", "符号付き10進: %1", "符号なし10進: %1", "8進: %1"});
 
 // The key list: its title, its columns, the keys no table of commands
 // holds, and how it names a submenu's item.

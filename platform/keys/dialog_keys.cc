@@ -30,6 +30,12 @@ std::vector<DialogKeys::Control> DialogKeys::TabOrderFrom(QWidget* first) {
 
 void DialogKeys::FocusFirst() { Move(-1, 1, true); }
 
+void DialogKeys::Insert(QWidget* after, Control control) {
+  const int at = CurrentIndex(after);
+  controls_.insert(at < 0 ? controls_.end() : controls_.begin() + at + 1,
+                   control);
+}
+
 int DialogKeys::CurrentIndex(QWidget* focus) const {
   for (int i = 0; i < int(controls_.size()); ++i) {
     QWidget* c = controls_[i].widget;
@@ -53,7 +59,7 @@ bool DialogKeys::Move(int from, int step, bool tab_stops_only) {
     i = ((i + step) % count + count) % count;
     const Control& c = controls_[i];
     if (!c.widget->isEnabled() || c.widget->isHidden()) continue;
-    if (tab_stops_only && !c.tab_stop) continue;
+    if (tab_stops_only ? !c.tab_stop : c.own_keys) continue;
     Focus(c.widget, step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
   }
@@ -80,6 +86,7 @@ bool DialogKeys::Handle(const QKeyEvent& key) {
     case Qt::Key_Down: {
       // Shift + arrow stays with the control: selecting text in a display.
       if (shift || type == QEvent::ShortcutOverride) return false;
+      if (current >= 0 && controls_[current].own_keys) return false;
       const int step =
           key.key() == Qt::Key_Left || key.key() == Qt::Key_Up ? -1 : 1;
       if (current >= 0) {
@@ -95,7 +102,7 @@ bool DialogKeys::Handle(const QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (type == QEvent::ShortcutOverride || shift) return false;
-      if (current >= 0) {
+      if (current >= 0 && !controls_[current].own_keys) {
         auto* button =
             qobject_cast<QAbstractButton*>(controls_[current].widget);
         if (button && button->isEnabled()) button->click();

@@ -26,6 +26,10 @@ class DialogKeys {
   struct Control {
     QWidget* widget;  // a button, a RadioGroup or any other control
     bool tab_stop;
+    // A group of controls that moves among its own with the arrow keys and
+    // takes no Enter (a grid of cells): one stop for Tab, passed over by
+    // the arrows of the controls around it.
+    bool own_keys = false;
   };
 
   // `controls` in tab order.
@@ -40,6 +44,10 @@ class DialogKeys {
 
   // Gives the focus to the first enabled tab stop.
   void FocusFirst();
+
+  // `control` in tab order right after `after`'s (at the end if it has
+  // none).
+  void Insert(QWidget* after, Control control);
 
   // A key press or shortcut override on its way into the window; true when
   // it was one of the dialog keys, taken.

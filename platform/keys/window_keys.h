@@ -46,6 +46,11 @@ class WindowKeys : public QObject {
   // Gives the focus to the first enabled tab stop.
   void FocusFirst() { dialog_keys_.FocusFirst(); }
 
+  // A control made after the window: in tab order after `after`.
+  void AddControl(QWidget* after, DialogKeys::Control control) {
+    dialog_keys_.Insert(after, control);
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -58,15 +58,20 @@ class PlacementSettling : public QObject {
 }  // namespace
 
 QRect WhollyOnScreen(const QRect& frame, const QList<ScreenArea>& screens) {
+  // What windows may cover of each screen: a frame under a panel is partly
+  // out of sight.
+  const auto room_of = [](const ScreenArea& s) -> const QRect& {
+    return s.available.isEmpty() ? s.whole : s.available;
+  };
   QRegion off(frame);
-  for (const ScreenArea& s : screens) off -= QRegion(s.whole);
+  for (const ScreenArea& s : screens) off -= QRegion(room_of(s));
   if (screens.isEmpty() || off.isEmpty()) return frame;
   // A screen the frame fits on first, then the shortest move.
   QRect best = frame;
   std::pair<bool, std::int64_t> best_cost(true, 0);
   bool first = true;
   for (const ScreenArea& s : screens) {
-    const QRect& room = s.available.isEmpty() ? s.whole : s.available;
+    const QRect& room = room_of(s);
     QRect placed = frame;
     placed.moveTo(Within(frame.x(), frame.width(), room.x(), room.width()),
                   Within(frame.y(), frame.height(), room.y(), room.height()));
@@ -91,13 +96,19 @@ QList<ScreenArea> CurrentScreens() {
   return areas;
 }
 
+bool FitWhollyOnScreen(QWidget& window) {
+  const QRect frame = CurrentFrame(window);
+  const QRect placed = WhollyOnScreen(frame, CurrentScreens());
+  if (placed == frame) return false;
+  MoveFrameCornerTo(window, placed.topLeft());
+  return true;
+}
+
 void KeepWhollyOnScreen(QWidget& window) {
   const auto fit = [](QWidget& shown) {
-    const QRect frame = CurrentFrame(shown);
-    const QRect placed = WhollyOnScreen(frame, CurrentScreens());
-    if (placed == frame) return;
-    MoveFrameCornerTo(shown, placed.topLeft());
-    if (shown.isVisible()) new PlacementSettling(shown, kMoveToldMs);
+    if (FitWhollyOnScreen(shown) && shown.isVisible()) {
+      new PlacementSettling(shown, kMoveToldMs);
+    }
   };
   // Before it is shown only the toolkit's guess of the frame is known: at
   // least the client area goes on the screen at once.

@@ -24,9 +24,9 @@ struct ScreenArea {
   QRect available;
 };
 
-// `frame` where every part of it lies on some screen; otherwise `frame`
-// moved by as little as it takes to lie wholly in the available part (less
-// docks and panels) of one screen, or, where it is larger than every such
+// `frame` where every part of it lies in the available part (less docks and
+// panels) of some screen; otherwise `frame` moved by as little as it takes
+// to lie wholly in that part of one screen, or, where it is larger than every such
 // part, with its top-left corner there (its caption within reach).
 // Unchanged when there are no screens.
 QRect WhollyOnScreen(const QRect& frame, const QList<ScreenArea>& screens);
@@ -41,6 +41,10 @@ QList<ScreenArea> CurrentScreens();
 // the window is first shown: the frame the window manager adds is known
 // only once the window is on the screen, so the fit is made good then.
 void KeepWhollyOnScreen(QWidget& window);
+
+// Moves the top-level `window` now by the least it takes to stand wholly on
+// a screen, where it fits (after it grew, say); true when it moved.
+bool FitWhollyOnScreen(QWidget& window);
 
 // Moves the top-level `window` (its size as it will be shown) so that its
 // frame is centred on the primary screen, as the system centres a box that

@@ -144,6 +144,31 @@ TEST_F(SettingsFileTest, ValuesByTheIntegerRule) {
   }
 }
 
+// The bits panel's key: absent, it is no setting and is not written (the
+// file stays as it was); present, it reads by the integer rule, a value that
+// does not read as off; a file that cannot be read gives none.
+TEST_F(SettingsFileTest, BitsIsWrittenOnlyWhereItIsHeld) {
+  struct Case {
+    const char* file;
+    int read;
+  };
+  for (const Case& c :
+       {Case{"[Form]\nMode=1\n", kNoSetting}, Case{"[Form]\nBits=1\n", 1},
+        Case{"[Form]\nBits=0\n", 0}, Case{"[Form]\nBits=$10\n", 16},
+        Case{"[Form]\nBits=abc\n", 0}, Case{"[Form]\nBits=\n", 0}}) {
+    SCOPED_TRACE(c.file);
+    WriteIni(c.file);
+    EXPECT_EQ(File().Load().bits, c.read);
+  }
+  WriteIni("[Form]\r\nTop=30\r\nLeft=40\r\nMode=0\r\n");
+  File().Save(WindowSettings{.left = 40, .top = 30, .mode = 0});
+  EXPECT_EQ(Ini(), "[Form]\r\nTop=30\r\nLeft=40\r\nMode=0\r\n");
+  File().Save(WindowSettings{.left = 40, .top = 30, .mode = 0, .bits = 1});
+  EXPECT_EQ(Ini(), "[Form]\r\nTop=30\r\nLeft=40\r\nMode=0\r\nBits=1\r\n");
+  ScratchFolder::WriteFile(IniPath(), std::string(17 * 1024 * 1024, 'x'));
+  EXPECT_EQ(File().Load().bits, kNoSetting);
+}
+
 TEST_F(SettingsFileTest, AnUnknownPositionKeepsTheStoredOne) {
   WriteIni("[Form]\nTop=50\nLeft=60\nMode=1\n");
   File().Save(

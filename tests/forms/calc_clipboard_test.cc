@@ -36,7 +36,8 @@ TEST_F(CalcWindowTest, TheDisplaysMenuOffersTheCommandsWithTheirKeys) {
           {with_key(words::kUndo, "Ctrl+Z"), with_key(words::kRedo, "Ctrl+Y"),
            "-", with_key(words::kCopy, "Ctrl+C"), Words(words::kCopyForms),
            with_key(words::kPaste, "Ctrl+V"), "-", select_all, "-",
-           with_key(words::kChangeSign, "F9"), Words(words::kBitOperations)})
+           with_key(words::kChangeSign, "F9"), Words(words::kBitOperations),
+           with_key(words::kBits, "Ctrl+B")})
           .join(" | "));
   QMenu* bits = Item(menu, words::kBitOperations)->menu();
   ASSERT_NE(bits, nullptr);

@@ -142,6 +142,27 @@ TEST_F(SettingsWindowTest, PlacesOffTheScreenComeWhollyIntoViewAndAreKept) {
   EXPECT_EQ(QPoint(moved.left, moved.top), QPoint(40, 30));
 }
 
+// The bits panel's setting: shown where it is not 0; written back where the
+// file had it or the panel was shown in this run, else left out.
+TEST_F(SettingsWindowTest, BitsShowsThePanelAndComesBackWhereHeld) {
+  struct Case {
+    int stored;
+    bool shown;
+    bool toggle;  // Ctrl+B once in the run
+    int written;
+  };
+  for (const Case& c :
+       {Case{kNoSetting, false, false, kNoSetting}, Case{0, false, false, 0},
+        Case{1, true, false, 1}, Case{7, true, false, 1},
+        Case{kNoSetting, false, true, 1}, Case{1, true, true, 0}}) {
+    SCOPED_TRACE(std::to_string(c.stored) + (c.toggle ? " toggled" : ""));
+    Open(WindowSettings{.left = 205, .top = 110, .mode = 1, .bits = c.stored});
+    EXPECT_EQ(calc_->BitsShown(), c.shown);
+    if (c.toggle) calc_->BitsCommand();
+    EXPECT_EQ(Close().bits, c.written);
+  }
+}
+
 TEST_F(SettingsWindowTest, ModeAboveOneIsHex) {
   Open(WindowSettings{.left = 205, .top = 110, .mode = 7});
   EXPECT_TRUE(Checked("RadioGroup1Hex"));
@@ -205,7 +226,8 @@ TEST(SettingsRoundTripTest, EveryRowComesBackAsItWasStored) {
     std::string_view key;
     std::vector<int> unlike_default;
   };
-  const Values values[] = {{"Top", {137}}, {"Left", {240}}, {"Mode", {0, -1}}};
+  const Values values[] = {
+      {"Top", {137}}, {"Left", {240}}, {"Mode", {0, -1}}, {"Bits", {0, 1}}};
   ScratchFolder folder;
   ASSERT_TRUE(folder.Ok());
   int n = 0;
@@ -236,6 +258,11 @@ TEST(SettingsRoundTripTest, EveryRowComesBackAsItWasStored) {
   std::size_t at = 0;
   for (const SettingRow& row : SettingRows()) {
     const std::size_t next = written.find(std::string(row.key) + "=");
+    // A setting the window never set is not written.
+    if (row.only_if_held) {
+      EXPECT_EQ(next, std::string::npos) << row.key << " in " << written;
+      continue;
+    }
     ASSERT_NE(next, std::string::npos) << row.key;
     EXPECT_GE(next, at) << row.key << " out of order in " << written;
     at = next;

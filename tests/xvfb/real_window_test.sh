@@ -178,6 +178,38 @@ offscreen_case 940 300 right 300
 offscreen_case 5000 -300 right 0
 offscreen_case -100000 110 0 110
 
+# The bits panel grows the window downwards; where the window would then
+# cross the foot of the work area it moves up the least it must, still
+# above other windows. Shown from the file (Bits=1) or by Ctrl+B.
+wholly_in_work_area() {
+  local x y w h area_w area_h
+  read -r x y < <(frame_corner "$WIN")
+  read -r w h < <(frame_size "$WIN")
+  read -r _ _ area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+  [ -n "$x" ] && [ "$y" -ge 0 ] && [ $((y + h)) -le "$area_h" ] &&
+    [ $((x + w)) -le "$area_w" ] || { echo "  frame at $x,$y, $w x $h"; false; }
+}
+printf '[Form]\nTop=450\nLeft=300\nBits=1\n' >"$APP/tallyvane.ini"
+start_app "$APP"
+check "Bits=1: the window with the panel wholly on the screen" eventually wholly_in_work_area
+check "Bits=1: kept above" eventually is_above "$WIN"
+kill -TERM "$APP_PID"
+wait_exit
+printf '[Form]\nTop=400\nLeft=300\n' >"$APP/tallyvane.ini"
+start_app "$APP"
+read -r _ h_before < <(frame_size "$WIN")
+timeout 5 xdotool windowactivate --sync "$WIN" 2>/dev/null
+xdotool key ctrl+b
+grown() { local _ h; read -r _ h < <(frame_size "$WIN"); [ "$h" -gt "$h_before" ]; }
+check "Ctrl+B grows the window" eventually grown
+check "Ctrl+B: the grown window wholly on the screen" eventually wholly_in_work_area
+check "Ctrl+B: kept above" is_above "$WIN"
+import -window root "$ARTIFACTS/calculator-bits.png"
+kill -TERM "$APP_PID"
+wait_exit
+check "the panel shown in the run is written" equals \
+  "$(grep -E '^Bits=' "$APP/tallyvane.ini")" "Bits=1"
+
 # Moved by the user after the program fitted it: the user's place is stored.
 start_app "$APP"
 eventually equals_frame_corner "0 110" >/dev/null

@@ -19,9 +19,9 @@ constexpr QSize kFrame(203, 341);
 
 TEST(ScreenPlacementTest, AFrameWhollyOnTheScreensStaysWhereItIs) {
   for (const QPoint corner :
-       {QPoint(205, 110), QPoint(0, 0), QPoint(1717, 739),
+       {QPoint(205, 110), QPoint(0, 0), QPoint(1717, 699),
         QPoint(1800, 500) /* across both */, QPoint(2997, 683),
-        QPoint(100, 700) /* over the panel */}) {
+        QPoint(100, 699) /* just clear of the panel */}) {
     const QRect frame(corner, kFrame);
     EXPECT_EQ(WhollyOnScreen(frame, kTwoMonitors), frame)
         << corner.x() << "," << corner.y();
@@ -38,6 +38,7 @@ TEST(ScreenPlacementTest, AFramePartlyOffMovesTheLeastItMust) {
       {"half off the left edge", {-100, 110}, {0, 110}},
       {"half off the right edge", {3100, 300}, {2997, 300}},
       {"a pixel above the top", {300, -1}, {300, 0}},
+      {"a pixel over the panel", {300, 700}, {300, 699}},
       {"off the bottom, clear of the panel", {300, 900}, {300, 699}},
       {"across both, off the bottom", {1850, 800}, {1920, 683}},
       {"just past the left edge", {-203, 110}, {0, 110}},
