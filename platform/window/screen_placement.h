@@ -26,8 +26,8 @@ struct ScreenArea {
 
 // `frame` where every part of it lies in the available part (less docks and
 // panels) of some screen; otherwise `frame` moved by as little as it takes
-// to lie wholly in that part of one screen, or, where it is larger than every such
-// part, with its top-left corner there (its caption within reach).
+// to lie wholly in that part of one screen, or, where it is larger than every
+// such part, with its top-left corner there (its caption within reach).
 // Unchanged when there are no screens.
 QRect WhollyOnScreen(const QRect& frame, const QList<ScreenArea>& screens);
 
