@@ -1,5 +1,6 @@
 // The calculator window's boxes: the error box, the key list and the About
 // box.
+#include <QFile>
 #include <QTreeWidget>
 
 #include "forms/key_list.h"
@@ -148,6 +149,41 @@ TEST(KeyListTest, EveryRowWithKeysHasItsLine) {
             static_cast<qsizetype>(words::kFixedKeys.size() + 1));
   EXPECT_EQ(with_added.back(),
             (KeyListEntry{"Ctrl+K", "試してみる", "試す(T)"}));
+}
+
+// The README's keyboard table names every key of the operations' and the
+// commands' rows, as the key list does.
+TEST(KeyListTest, TheReadmesKeyboardTableNamesEveryKeyOfTheRows) {
+  QFile readme(QStringLiteral(TALLYVANE_SOURCE_DIR "/README.md"));
+  if (!readme.open(QIODevice::ReadOnly)) {
+    GTEST_SKIP() << "no README.md at " << TALLYVANE_SOURCE_DIR;
+  }
+  const QString text = QString::fromUtf8(readme.readAll());
+  const qsizetype start = text.indexOf("\n## Keyboard\n");
+  ASSERT_GE(start, 0);
+  const QString section =
+      text.mid(start, text.indexOf("\n## ", start + 1) - start);
+  QStringList keys;  // the table's first column
+  for (const QString& line : section.split('\n')) {
+    if (line.startsWith("| ")) keys << line.mid(2, line.indexOf(" | ", 2) - 2);
+  }
+  const QString column = keys.join('\n');
+  for (const OperationRow& row : Operations()) {
+    // In Markdown a pipe in a table is escaped.
+    const QString key =
+        row.key == '|' ? QStringLiteral("\\|") : QString(QLatin1Char(row.key));
+    EXPECT_TRUE(column.contains('`' + key + '`')) << row.key;
+  }
+  for (const CommandRow& row : CommandRows()) {
+    for (const QKeyCombination key : row.keys) {
+      if (key == QKeyCombination()) continue;
+      // The README spells out Qt's "Ins".
+      const QString name = QKeySequence(key)
+                               .toString(QKeySequence::PortableText)
+                               .replace("Ins", "Insert");
+      EXPECT_TRUE(column.contains(name)) << name.toStdString();
+    }
+  }
 }
 
 // F1 and the Help menu's item open the key list over the window, keep-above
