@@ -85,7 +85,11 @@ BitsPanel::BitsPanel(QWidget* parent, std::function<void(int bit)> flip)
       cell->setGeometry(kCellsLeft + i * kCellStep + (i >= 4 ? kNibbleGap : 0),
                         y, kCell, kCell);
       cell->installEventFilter(this);
-      connect(cell, &QCheckBox::clicked, this, [this, bit] { flip_(bit); });
+      // A click, Space, and a screen reader's toggle action all toggle the
+      // box; the panel's own following of X does not flip.
+      connect(cell, &QCheckBox::toggled, this, [this, bit] {
+        if (!following_) flip_(bit);
+      });
       cells_[static_cast<std::size_t>(bit)] = cell;
     }
     auto* right = new QLabel(QString::number(high - 7), this);
@@ -107,6 +111,7 @@ QCheckBox* BitsPanel::Cell(int bit) const {
 }
 
 void BitsPanel::Follow(std::optional<std::uint32_t> x) {
+  following_ = true;
   // Greyed as a whole, the panel is no stop for Tab either.
   setEnabled(x.has_value());
   for (int bit = 0; bit < 32; ++bit) {
@@ -114,6 +119,7 @@ void BitsPanel::Follow(std::optional<std::uint32_t> x) {
     cell->SetShown(x.has_value());
     cell->setChecked(x && ((*x >> bit) & 1u));
   }
+  following_ = false;
   if (!x) {
     values_[0]->setText(Words(words::kDoesNotFit));
     for (std::size_t i = 1; i < values_.size(); ++i) values_[i]->clear();

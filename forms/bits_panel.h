@@ -43,6 +43,7 @@ class BitsPanel : public QWidget {
   void FocusBit(int bit);
 
   std::function<void(int)> flip_;
+  bool following_ = false;              // the cells are being set from X
   std::array<QCheckBox*, 32> cells_{};  // by bit number
   std::array<QLabel*, 4> values_{};     // hex, signed, unsigned, octal
 };

@@ -179,4 +179,27 @@ if items:
     check("About box closed by Return", eventually(
         lambda: not any(b.getState().contains(pyatspi.STATE_SHOWING)
                         for b in about())))
+
+# The bits panel: each bit a check box "ビット N", checked for a 1, whose
+# action flips that bit of X (-123 is FFFFFF85: bit 5 is 0).
+subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+b"], check=True)
+
+
+def cells():
+    return {n.name: n for n in walk(frame) if n.getRoleName() == "check box"
+            and n.name.startswith("ビット ")}
+
+
+check("Ctrl+B shows 32 bits as check boxes",
+      eventually(lambda: len(cells()) == 32), sorted(cells()))
+bits = cells()
+if "ビット 5" in bits:
+    def checked(name):
+        return bits[name].getState().contains(pyatspi.STATE_CHECKED)
+    check("a 1 is checked, a 0 is not",
+          checked("ビット 0") and checked("ビット 31") and not checked("ビット 5"))
+    bits["ビット 5"].queryAction().doAction(0)
+    check("its action flips the bit of X",
+          eventually(lambda: text("X") == "-91"), stack())
+    check("and the cell is checked", eventually(lambda: checked("ビット 5")))
 sys.exit(1 if failures else 0)
