@@ -69,7 +69,10 @@ QList<KeyListEntry> KeyListEntries(std::span<const OperationRow> operations,
 }
 
 void ShowKeyList(QWidget* parent) {
-  QDialog box(parent);
+  // A window of its own, as the About box is (owned by the window through
+  // its transient parent): as a child of the window, its native window
+  // would make the window's own children native ones.
+  QDialog box(nullptr);
   box.setWindowTitle(Words(words::kKeyListTitle));
   box.setObjectName(QStringLiteral("KeyList"));
   auto* list = new QTreeWidget(&box);
@@ -102,7 +105,8 @@ void ShowKeyList(QWidget* parent) {
   const int height = frame + list->header()->sizeHint().height() +
                      list->sizeHintForRow(0) * list->topLevelItemCount();
   const QMargins margins = layout->contentsMargins();
-  const QRect screen = box.screen()->availableGeometry();
+  const QRect screen =
+      (parent ? parent->screen() : box.screen())->availableGeometry();
   box.resize(
       std::min(width + margins.left() + margins.right(),
                static_cast<int>(screen.width() * kMostOfTheScreen)),

@@ -190,6 +190,33 @@ check "the About box is read, every label" says_part \
 keys Return
 check "Return closes the About box" eventually all_closed
 
+# F1 opens the key list, which is read; Escape closes it.
+mark
+keys F1
+check "F1's key list is read" says_part "キー一覧"
+keys Escape
+# Orca may still be reading the list's rows: it hands the key on after.
+for _ in $(seq 100); do all_closed && break; sleep 0.1; done
+check "Escape closes the key list" all_closed
+
+# The bits panel, with X = 1F in Hex: the cells are check boxes named by
+# their bit, one Tab stop before ENT; Space flips a bit, heard as the
+# cell's change and then X as every result.
+printf '0x1F' | xclip -selection clipboard -i
+keys ctrl+v F5 ctrl+b Tab
+mark
+keys shift+Tab
+check "the panel's first cell is said as a check box" says_part "ビット 0 check box"
+keys Left Left Left Left
+mark
+keys Left
+check "Left goes on to bit 5" says_part "ビット 5"
+mark
+keys space
+check "Space flips bit 5 and X is said" says_part "notification 3 F."
+echo "  heard for the flip of bit 5: $(said_since_mark | tr '\n' '|')"
+pkill -x xclip
+
 # Orca in Japanese: the language of its speech is Orca's, from its own
 # locale (the application's texts carry none that Orca 43 reads), so there
 # every utterance reaches the speech server as ja.
