@@ -1,8 +1,10 @@
 #include "forms/calc.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -207,8 +209,17 @@ bool TRPNCalc::FormKeyPress(QChar ch) {
 
 void TRPNCalc::CopyCommand() {
   // From a focused display its selection, otherwise X as it shows.
-  CopySelectionOr(qobject_cast<RegisterDisplay*>(focusWidget()),
-                  *Display(Register::kX));
+  PutOnClipboard(SelectionOr(qobject_cast<RegisterDisplay*>(focusWidget()),
+                             *Display(Register::kX)));
+}
+
+void TRPNCalc::CopyText(const QString& text) {
+  RunUnrecorded([this, &text] { PutOnClipboard(text); });
+}
+
+void TRPNCalc::PutOnClipboard(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  speech_->TellCopied(text);
 }
 
 void TRPNCalc::PasteCommand() {

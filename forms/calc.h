@@ -109,6 +109,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   // The commands' handlers and when they have something to do, as the
   // command rows name them.
   void CopyCommand();
+  // A copy of `text` from a menu item, confirmed to a screen reader.
+  void CopyText(const QString& text);
   void PasteCommand();
   void BackspaceCommand();
   void UndoCommand();
@@ -169,6 +171,8 @@ class TRPNCalc : public QMainWindow, public CalcView {
   void DescribeRegisters();
   // The bits panel shown or hidden, the window grown or shrunk below.
   void ShowBits(bool show);
+  // `text` on the clipboard, the copy confirmed to a screen reader.
+  void PutOnClipboard(const QString& text);
 
   std::unique_ptr<Ui::RPNCalc> ui_;
   CalcCore core_;

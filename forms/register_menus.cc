@@ -40,11 +40,13 @@ QAction* ItemOf(TRPNCalc& calc, const CommandRow& row, QMenu& menu) {
 
 // The text box's own Copy stands greyed out without a selection: ours,
 // under the same text, takes the whole text of this display then.
-QAction* ReplaceOwnCopy(QMenu& menu, QAction& own, RegisterDisplay& display) {
+QAction* ReplaceOwnCopy(TRPNCalc& calc, QMenu& menu, QAction& own,
+                        RegisterDisplay& display) {
   auto* copy = new QAction(own.text(), &menu);
   copy->setObjectName(own.objectName());
-  QObject::connect(copy, &QAction::triggered, &display,
-                   [&display] { CopySelectionOr(&display, display); });
+  QObject::connect(copy, &QAction::triggered, &display, [&calc, &display] {
+    calc.CopyText(SelectionOr(&display, display));
+  });
   menu.insertAction(&own, copy);
   menu.removeAction(&own);
   return copy;
@@ -52,11 +54,10 @@ QAction* ReplaceOwnCopy(QMenu& menu, QAction& own, RegisterDisplay& display) {
 
 }  // namespace
 
-void CopySelectionOr(const RegisterDisplay* display,
-                     const RegisterDisplay& whole) {
+QString SelectionOr(const RegisterDisplay* display,
+                    const RegisterDisplay& whole) {
   const QString selected = display ? display->SelectedText() : QString();
-  QGuiApplication::clipboard()->setText(selected.isEmpty() ? whole.Text()
-                                                           : selected);
+  return selected.isEmpty() ? whole.Text() : selected;
 }
 
 void AddRegisterCommands(TRPNCalc& calc, Register reg, QMenu& menu) {
@@ -81,7 +82,7 @@ void AddRegisterCommands(TRPNCalc& calc, Register reg, QMenu& menu) {
         break;
       case MenuPlace::kOwnCopy:
         if (QAction* old = std::exchange(own_copy, nullptr)) {
-          own_copy = ReplaceOwnCopy(menu, *old, *calc.Display(reg));
+          own_copy = ReplaceOwnCopy(calc, menu, *old, *calc.Display(reg));
           if (first == old) first = own_copy;
         }
         break;
@@ -111,7 +112,7 @@ void FillCopyForms(TRPNCalc& calc, QMenu& menu) {
                  : QString();
     QAction* copy = menu.addAction(Words(form.words).arg(code));
     QObject::connect(copy, &QAction::triggered, &menu,
-                     [code] { QGuiApplication::clipboard()->setText(code); });
+                     [&calc, code] { calc.CopyText(code); });
   }
 }
 

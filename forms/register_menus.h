@@ -4,6 +4,8 @@
 #ifndef TALLYVANE_FORMS_REGISTER_MENUS_H_
 #define TALLYVANE_FORMS_REGISTER_MENUS_H_
 
+#include <QString>
+
 #include "core/calc_view.h"
 
 class QMenu;
@@ -13,10 +15,10 @@ namespace tallyvane {
 class RegisterDisplay;
 class TRPNCalc;
 
-// Copies the selection in `display` (when there is one), as a read-only
-// text box copies it; otherwise the whole text of `whole`.
-void CopySelectionOr(const RegisterDisplay* display,
-                     const RegisterDisplay& whole);
+// What a copy takes: the selection in `display` (when there is one), as a
+// read-only text box copies it; otherwise the whole text of `whole`.
+QString SelectionOr(const RegisterDisplay* display,
+                    const RegisterDisplay& whole);
 
 // Adds the window's commands to `menu`, the text box's own menu of the
 // display of `reg`. Each menu gets items of its own: an item that a

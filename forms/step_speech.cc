@@ -13,8 +13,9 @@ namespace tallyvane {
 
 namespace {
 
-// How much of a register a screen reader is given to say: more than the
-// display shows, less than a long number would take to hear.
+// How much of a register, or of a copied text, a screen reader is given to
+// say: more than the display shows, less than a long number would take to
+// hear.
 constexpr std::size_t kSpokenLength = 40;
 
 // How long after the window first becomes active the start is said: the
@@ -65,6 +66,10 @@ void StepSpeech::SpeakResult() {
   const bool typing = std::exchange(typing_, false);
   const bool tell_mode = std::exchange(tell_mode_, false);
   const std::string clicked_digit = std::exchange(clicked_digit_, {});
+  if (const std::optional<QString> copied = std::exchange(copied_, {})) {
+    announcer_->Announce(Copied(*copied));
+    return;
+  }
   // A key or click that was refused changes nothing: it says why instead,
   // and the lock of Overflow once in each lock.
   const QString refused = Refused();
@@ -84,6 +89,14 @@ void StepSpeech::SpeakResult() {
     return;
   }
   announcer_->Announce(Said(now, mode_changed));
+}
+
+QString StepSpeech::Copied(const QString& text) const {
+  QString said = text.left(static_cast<qsizetype>(kSpokenLength));
+  if (BaseOfIndex(core_.ModeIndex()) == Base::kHexadecimal) {
+    said = SpelledOut(said);
+  }
+  return Words(words::kCopied) + QLatin1Char(' ') + said;
 }
 
 QString StepSpeech::Said(const Heard& now, bool with_mode) const {

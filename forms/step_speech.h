@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ class StepSpeech {
   // The step asked for the mode in force (F5 in Hex, F6 in Dec): it is
   // said with X, as a mode switch is, though nothing changed.
   void TellTheMode() { tell_mode_ = true; }
+  // The step copied `text`: it is confirmed, then said (its beginning,
+  // spelled in Hex), since the copy changes nothing else to hear.
+  void TellCopied(const QString& text) { copied_ = text; }
   // The step has ended: says what it changed, or why it changed nothing.
   void SpeakResult();
   // Once the window is first active and a screen reader has said the
@@ -58,16 +62,19 @@ class StepSpeech {
   // What is said of `now`: X (spelled in Hex), after the mode's name where
   // `with_mode`.
   QString Said(const Heard& now, bool with_mode) const;
+  // The confirmation of a copy of `text`.
+  QString Copied(const QString& text) const;
 
   QWidget& window_;
   CalcCore& core_;
   ModeName mode_name_;
   Announcer* announcer_;
   Heard heard_;
-  bool typing_ = false;        // the step typed a digit of the number
-  bool lock_told_ = false;     // the listener heard that Overflow locks
-  bool tell_mode_ = false;     // the step asked for the mode it has
-  std::string clicked_digit_;  // which, if it was clicked
+  bool typing_ = false;            // the step typed a digit of the number
+  bool lock_told_ = false;         // the listener heard that Overflow locks
+  bool tell_mode_ = false;         // the step asked for the mode it has
+  std::string clicked_digit_;      // which, if it was clicked
+  std::optional<QString> copied_;  // what the step copied
 };
 
 }  // namespace tallyvane

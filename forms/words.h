@@ -138,6 +138,9 @@ inline constexpr std::string_view kClear =
     "クリア: X を 0 にし、Overflow を解く";
 inline constexpr std::string_view kExchange = "X と Y を入れ替える";
 
+// What a copy says before the text it copied.
+inline constexpr std::string_view kCopied = "コピーしました";
+
 // What a refused step says instead of a result.
 inline constexpr std::string_view kZeroDivisor = "0 では割れません";
 inline constexpr std::string_view kPasteRefused = "貼り付けられません";

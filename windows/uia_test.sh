@@ -4,7 +4,7 @@
 # uiautomationcore.dll (forced native for this test alone) writes each
 # notification the program raises, and a stand-in screen reader asks the
 # window for its root as a reader does. Checks the start, a result in Dec,
-# the mode switch spelled in Hex, and a refusal.
+# the mode switch spelled in Hex, a refusal, and flips of the bits panel.
 # Usage: windows/uia_test.sh ZIP BUILD_BIN_FOLDER ARTIFACT_FOLDER
 ZIP=$(readlink -f "${1:?zip}")
 BIN=$(readlink -f "${2:?folder of uia_recorder.dll and uia_client.exe}")
@@ -47,6 +47,16 @@ keys F5
 check "the mode switch, spelled in Hex" eventually recorded "Hex 2 3"
 keys Return 0 slash
 check "a refusal" eventually recorded "0 では割れません"
+# The bits panel: a flip of bit 0, then of bit 5, of X = 0, each raised as
+# every result; F5 in Hex already says the mode and X.
+keys ctrl+b shift+Tab space
+check "a flip of bit 0 says X" eventually recorded "1"
+keys Left Left Left Left Left space
+check "a flip of bit 5 says X, spelled in Hex" eventually recorded "2 1"
+keys F5
+check "F5 in Hex says the mode and X" eventually recorded "Hex 2 1"
+keys ctrl+c
+check "a copy is confirmed with what it copied" eventually recorded "コピーしました 2 1"
 cp "$TALLYVANE_UIA_RECORD" "$ARTIFACTS/uia-record.txt"
 
 kill "$APP_PID" 2>/dev/null

@@ -160,6 +160,49 @@ TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
             "A D D");
 }
 
+// A copy is confirmed, with what it copied: spelled in Hex, its first 40
+// characters, a selection as selected; the same from every way to copy.
+TEST_F(CalcWindowTest, ACopyIsConfirmedWithWhatItCopied) {
+  WaitForTheStart();
+  Notifications heard(calc_.get());
+  const auto after = [&](const std::function<void()>& keys) {
+    heard.said.clear();
+    keys();
+    return heard.said.join('|');
+  };
+  const QString copied = Words(words::kCopied) + ' ';
+  Type("1f\r");
+  EXPECT_EQ(after([&] { Key(Qt::Key_C, Qt::ControlModifier); }),
+            copied + "1 F");
+  EXPECT_EQ(after([&] { Key(Qt::Key_Insert, Qt::ControlModifier); }),
+            copied + "1 F");
+  EXPECT_EQ(after([&] {
+              QMenu* menu = OpenMenu("X");
+              QMenu* forms = Item(menu, words::kCopyForms)->menu();
+              forms->actions().value(1)->trigger();  // signed decimal
+              menu->close();
+            }),
+            copied + "3 1");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "31");
+  RegisterDisplay* y = Display("Y");
+  y->setFocus();
+  QTextCursor first = y->textCursor();
+  first.setPosition(0);
+  first.setPosition(1, QTextCursor::KeepAnchor);
+  y->setTextCursor(first);
+  EXPECT_EQ(after([&] { Key(Qt::Key_C, Qt::ControlModifier); }), copied + "1");
+  SelectDec();
+  Type("1234567890123456789012345678901234567890123\r");
+  const QString long_x = Display("X")->Text();
+  EXPECT_EQ(after([&] {
+              QMenu* menu = OpenMenu("X");
+              Item(menu, words::kCopy)->trigger();
+              menu->close();
+            }),
+            copied + long_x.left(40));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), long_x) << "all copied";
+}
+
 TEST_F(CalcWindowTest, DisplaysDescribeTheirValueInEveryForm) {
   // The forms as the tooltip writes them, in its words.
   const auto forms = [](const char* signed_decimal, const char* hex,

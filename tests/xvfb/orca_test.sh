@@ -215,6 +215,10 @@ mark
 keys space
 check "Space flips bit 5 and X is said" says_part "notification 3 F."
 echo "  heard for the flip of bit 5: $(said_since_mark | tr '\n' '|')"
+# A copy is confirmed with what it copied.
+mark
+keys ctrl+c
+check "Ctrl+C says the copy and X" says_part "notification コピーしました 3 F."
 pkill -x xclip
 
 # Orca in Japanese: the language of its speech is Orca's, from its own
