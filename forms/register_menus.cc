@@ -13,6 +13,7 @@
 #include "forms/operation_words.h"
 #include "forms/words.h"
 #include "platform/controls/register_display.h"
+#include "platform/keys/menu_keys.h"
 
 namespace tallyvane {
 
@@ -25,6 +26,7 @@ QAction* ItemOf(TRPNCalc& calc, const CommandRow& row, QMenu& menu) {
     auto* submenu = new QMenu(Words(row.text), &menu);
     submenu->setEnabled(!row.enabled || (calc.*row.enabled)());
     row.submenu(calc, *submenu);
+    TellParentItemWhenClosed(*submenu);
     return submenu->menuAction();
   }
   QAction* action = calc.CommandAction(row.command);

@@ -1,5 +1,6 @@
 #include "platform/controls/register_display.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -12,6 +13,7 @@
 #include <QPalette>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTimer>
 
 namespace tallyvane {
 
@@ -101,6 +103,16 @@ void RegisterDisplay::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu(event->pos());
   menu->setAttribute(Qt::WA_DeleteOnClose);
   if (add_commands_) add_commands_(*menu);
+  // Closed without a choice, the menu leaves the focus where it was, which
+  // the toolkit does not tell a screen reader: it is told, so that the
+  // reader says the display the user is back on.
+  connect(menu, &QMenu::aboutToHide, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      if (!hasFocus() || QApplication::activePopupWidget()) return;
+      QAccessibleEvent focus(this, QAccessible::Focus);
+      QAccessible::updateAccessibility(&focus);
+    });
+  });
   menu->popup(event->globalPos());
   if (event->reason() == QContextMenuEvent::Keyboard) {
     // Opened by a key, it starts on its first item, as a menu of the menu

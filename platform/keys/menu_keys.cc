@@ -1,5 +1,6 @@
 #include "platform/keys/menu_keys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -113,6 +114,23 @@ void OpenMenuBarByKey(QMenuBar& bar) {
     bar.setFocus(Qt::MenuBarFocusReason);
     new MenuBarFocus(bar, focused);
   }
+}
+
+void TellParentItemWhenClosed(QMenu& submenu) {
+  QObject::connect(&submenu, &QMenu::aboutToHide, &submenu, [&submenu] {
+    // Once it is hidden: a choice in it closes the parent too.
+    QTimer::singleShot(0, &submenu, [&submenu] {
+      auto* parent = qobject_cast<QMenu*>(submenu.parentWidget());
+      if (!parent || !parent->isVisible() ||
+          parent->activeAction() != submenu.menuAction()) {
+        return;
+      }
+      QAccessibleEvent focus(parent, QAccessible::Focus);
+      focus.setChild(
+          static_cast<int>(parent->actions().indexOf(submenu.menuAction())));
+      QAccessible::updateAccessibility(&focus);
+    });
+  });
 }
 
 }  // namespace tallyvane

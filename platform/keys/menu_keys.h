@@ -25,6 +25,12 @@ void KeepOpenWhileAltHeld(QMenu& menu);
 // the bar is left, the focus goes back to where it was.
 void OpenMenuBarByKey(QMenuBar& bar);
 
+// A submenu of `submenu`'s parent menu, closed by Escape or Left, leaves the
+// parent standing on the submenu's item, which the toolkit does not tell a
+// screen reader again: it is told then, so that the reader says the item
+// the user is back on.
+void TellParentItemWhenClosed(QMenu& submenu);
+
 }  // namespace tallyvane
 
 #endif  // TALLYVANE_PLATFORM_KEYS_MENU_KEYS_H_

@@ -141,8 +141,14 @@ mark
 keys shift+F10
 check "Shift+F10's menu is said, with the item's key" says_part \
   "元に戻す(U)	Ctrl+Z"
+mark
 keys Escape
 check "Escape closes the menu" eventually all_closed
+# Back on X, which holds a number that does not read as 32 bits: it is
+# said, then its description says so.
+check "Escape says the display, and that X does not fit" says_part \
+  "32 ビットに収まりません."
+echo "  heard after Escape: $(said_since_mark | tr '\n' '|')"
 mark
 keys shift+F10
 check "the menu is said again when it opens again" says_part \
