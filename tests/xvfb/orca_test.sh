@@ -155,6 +155,15 @@ check "the menu is said again when it opens again" says_part \
   "元に戻す(U)	Ctrl+Z"
 keys Escape
 check "Escape closes the menu again" eventually all_closed
+# Escape from a submenu (opened by its access key) says its item, the
+# menu the user is back in standing on it.
+keys shift+F10 b
+mark
+keys Escape
+check "Escape from the submenu says its item" says_part "ビット演算(B)"
+echo "  heard after the submenu's Escape: $(said_since_mark | tr '\n' '|')"
+keys Escape
+check "Escape closes the menu at last" eventually all_closed
 
 # F10 opens the menu bar on its first item; Right goes on to the Help menu,
 # which is said (not the display behind it); two Escapes leave the menus
