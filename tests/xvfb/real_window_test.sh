@@ -204,7 +204,17 @@ grown() { local _ h; read -r _ h < <(frame_size "$WIN"); [ "$h" -gt "$h_before" 
 check "Ctrl+B grows the window" eventually grown
 check "Ctrl+B: the grown window wholly on the screen" eventually wholly_in_work_area
 check "Ctrl+B: kept above" is_above "$WIN"
-import -window root "$ARTIFACTS/calculator-bits.png"
+check "Ctrl+B: still move, minimise and close only" equals \
+  "$(motif_hints "$WIN")" "0x2c 0x3a"
+check "Ctrl+B: still not to be resized or maximised" eventually offers_none_of \
+  "$WIN" RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT
+# Pictures of the panel: X = 1F in Hex, then in Dec.
+xdotool key 1 f
+check "X holds the typed 1f" equals "$(copied_x)" 1f
+import -window root "$ARTIFACTS/calculator-bits-hex.png"
+xdotool key F6
+check "F6 shows X in Dec" equals "$(copied_x)" 31
+import -window root "$ARTIFACTS/calculator-bits-dec.png"
 kill -TERM "$APP_PID"
 wait_exit
 check "the panel shown in the run is written" equals \
