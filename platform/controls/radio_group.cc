@@ -16,6 +16,15 @@ RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {
 }
 
 void RadioGroup::SetItems(const std::vector<QRadioButton*>& items) {
+  // The title is drawn here and kept out of the toolkit's group box: there
+  // it would also name each item's label, which a screen reader says after
+  // the group's own name ("Mode panel. Mode. Hex."). The group keeps its
+  // accessible name.
+  if (!title().isEmpty()) {
+    caption_ = title();
+    if (accessibleName().isEmpty()) setAccessibleName(caption_);
+    setTitle(QString());
+  }
   items_ = items;
   for (int i = 0; i < int(items_.size()); ++i) group_.addButton(items_[i], i);
 }
@@ -56,7 +65,7 @@ void RadioGroup::ShowItemIndex(int index) {
 void RadioGroup::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QFontMetrics metrics(font());
-  const QString caption = title();
+  const QString& caption = caption_;
   // The frame: a dark line inside a light one, from half the title's
   // height down to the bottom.
   const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);

@@ -56,6 +56,7 @@ class RadioGroup : public QGroupBox {
   // changed, so that the next arrow key steps from the item shown checked.
   void FocusSelected();
 
+  QString caption_;  // the title, as drawn
   QButtonGroup group_;
   std::vector<QRadioButton*> items_;
 };

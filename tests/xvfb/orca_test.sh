@@ -234,6 +234,17 @@ echo "  heard for the flip of bit 5: $(said_since_mark | tr '\n' '|')"
 mark
 keys ctrl+c
 check "Ctrl+C says the copy and X" says_part "notification コピーしました 3 F."
+# Tab from the panel to ENT, to +, into the mode selector, then Right to
+# the other mode: the group is named once ("Mode panel."), not again as
+# each item's label.
+keys Tab Tab Tab
+mark
+keys Right
+check "the mode selector's group is said" says_part "Mode panel."
+check "and its item, the group not again" says_part "Dec."
+check "the group is named once" equals \
+  "$(said_since_mark | grep -c '^Mode')" 1
+echo "  heard in the mode selector: $(said_since_mark | tr '\n' '|')"
 pkill -x xclip
 
 # Orca in Japanese: the language of its speech is Orca's, from its own
