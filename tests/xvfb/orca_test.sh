@@ -218,7 +218,15 @@ check "Escape closes the key list" all_closed
 # their bit, one Tab stop before ENT; Space flips a bit, heard as the
 # cell's change and then X as every result.
 printf '0x1F' | xclip -selection clipboard -i
-keys ctrl+v F5 ctrl+b Tab
+# xclip takes the clipboard from its background process.
+for _ in $(seq 50); do
+  [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = 0x1F ] && break
+  sleep 0.1
+done
+mark
+keys ctrl+v F5
+check "the pasted number in Hex" says_part "notification Hex 1 F."
+keys ctrl+b Tab
 mark
 keys shift+Tab
 check "the panel's first cell is said as a check box" says_part "ビット 0 check box"
