@@ -23,7 +23,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland
 TEST_PACKAGES=(xvfb openbox icewm xfwm4 fluxbox weston xwayland procps xdotool xclip wmctrl
   x11-utils imagemagick desktop-file-utils
   appstream dbus at-spi2-core python3-pyatspi clang-format clang-tidy orca
-  speech-dispatcher locales)
+  speech-dispatcher locales qt6ct)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev xclip)
 WINDOWS_PACKAGES=(cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev

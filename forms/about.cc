@@ -31,7 +31,7 @@ TAboutBox::TAboutBox(QWidget* parent)
       Words(words::kProductName).arg(ui_->ProductName->text()));
   ui_->Comments->setAccessibleName(
       Words(words::kWebSite).arg(ui_->Comments->text()));
-  setFont(FormFont());
+  HoldFont(*this, FormFont());
   // A dialog border: fixed size, a close box, no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -79,8 +79,8 @@ TRPNCalc::TRPNCalc(const WindowSettings& stored, SaveSettings save,
 }
 
 void TRPNCalc::LookAsDesigned() {
-  setFont(FormFont());
   for (RegisterDisplay* d : displays_) d->setFont(DisplayFont());
+  HoldFont(*this, FormFont());
   // A fixed single border with the system menu and a minimise box only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -271,6 +271,7 @@ void TRPNCalc::ShowBits(bool show) {
     bits_panel_ =
         new BitsPanel(centralWidget(), [this](int bit) { FlipBit(bit); });
     bits_panel_->move(0, centralWidget()->height());
+    HoldFont(*bits_panel_, FormFont());
     bits_panel_->hide();
     window_keys_->AddControl(
         ui_->Button0,

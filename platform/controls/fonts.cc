@@ -1,6 +1,8 @@
 #include "platform/controls/fonts.h"
 
+#include <QList>
 #include <QStringList>
+#include <QWidget>
 
 namespace tallyvane {
 
@@ -28,6 +30,19 @@ QFont PixelFont(const QString& family, QFont::StyleHint hint) {
 void InstallFontSubstitutes() {
   QFont::insertSubstitutions(FormFamily(), FormFontSubstitutes());
   QFont::insertSubstitutions(DisplayFamily(), DisplayFontSubstitutes());
+}
+
+void HoldFont(QWidget& root, const QFont& font) {
+  const QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  // Those set before (the displays) keep theirs.
+  QList<QWidget*> own;
+  for (QWidget* w : widgets) {
+    if (w->testAttribute(Qt::WA_SetFont)) own.append(w);
+  }
+  root.setFont(font);
+  for (QWidget* w : widgets) {
+    if (!own.contains(w)) w->setFont(font);
+  }
 }
 
 QFont FormFont() { return PixelFont(FormFamily(), QFont::SansSerif); }

@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QStringList>
 
+class QWidget;
+
 namespace tallyvane {
 
 // Registers the substitutes; call once before the first form is created.
@@ -17,6 +19,12 @@ void InstallFontSubstitutes();
 
 QFont FormFont();     // "ＭＳ Ｐゴシック", 12 px
 QFont DisplayFont();  // "FixedSys", 12 px
+
+// `root` and each of its widgets in `font`, but those with a font of their
+// own (the displays'), each given it as its own: a platform theme that sets
+// the application's font after the window is made (qt6ct sets its own) then
+// changes none of them, so the fixed layout keeps the face it was made for.
+void HoldFont(QWidget& root, const QFont& font);
 
 // The look-alikes, first choice first, of the system the program runs on.
 QStringList FormFontSubstitutes();

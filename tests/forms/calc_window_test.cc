@@ -1,5 +1,10 @@
 // The calculator window as a user meets it: how it starts and looks, the
 // keypad and the stack, the displays, and how it ends.
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/controls/fonts.h"
 #include "tests/forms/calc_window_fixture.h"
 
 namespace tallyvane {
@@ -10,6 +15,69 @@ namespace {
 TEST(WordsTest, TheDesignsFixedTextsAreTheCatalogues) {
   EXPECT_EQ(words::kNotAnInteger, "'%1' は整数ではありません");
   EXPECT_EQ(words::kCannotWrite, "%1 に書き込めません");
+}
+
+// The pixels `text` covers, drawn in `font` with nothing to cut it.
+QRect InkOf(const QFont& font, const QString& text) {
+  QImage image(400, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(50, 60), text);
+  }
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// Every caption and label fits its control in the design face, whatever
+// font the platform theme gives the application (the suite runs this also
+// under qt6ct, with no font chosen and with a 14-point one): the ink of a
+// button's caption within the room its style leaves inside the face, a
+// radio item's after its indicator, a label's within the label.
+TEST_F(CalcWindowTest, EveryCaptionAndLabelFitsItsControlInTheDesignFace) {
+  const QString design_face = QFontInfo(FormFont()).family();
+  int checked = 0;
+  for (QWidget* w : calc_->findChildren<QWidget*>()) {
+    QString text;
+    int room = w->width();
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+      text = button->text();
+      // What the style leaves a caption inside the button's face.
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = text;
+      room =
+          button->style()
+              ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+              .width();
+    } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+      text = radio->text();
+      room -= radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
+                                          nullptr, radio) +
+              radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing,
+                                          nullptr, radio);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      text = label->text();
+    } else {
+      continue;
+    }
+    if (text.isEmpty() || !w->isVisibleTo(calc_.get())) continue;
+    SCOPED_TRACE(w->objectName().toStdString() + " \"" + text.toStdString() +
+                 "\"");
+    const QRect ink = InkOf(w->font(), QString(text).remove('&'));
+    EXPECT_EQ(QFontInfo(w->font()).family(), design_face);
+    EXPECT_LE(ink.width(), room);
+    EXPECT_LE(ink.height(), w->height());
+    ++checked;
+  }
+  EXPECT_GE(checked, 29) << "the keypad, the mode items and the labels";
 }
 
 TEST_F(CalcWindowTest, StartsAsDesigned) {
@@ -39,19 +107,6 @@ TEST_F(CalcWindowTest, StartsAsDesigned) {
     EXPECT_EQ(Display(d)->accessibleName(), d);
     EXPECT_EQ(Display(d)->size(), QSize(105, 25));
     EXPECT_TRUE(Display(d)->isReadOnly());
-  }
-}
-
-TEST_F(CalcWindowTest, EveryCaptionFitsItsButton) {
-  for (QPushButton* b : calc_->findChildren<QPushButton*>()) {
-    QStyleOptionButton option;
-    option.initFrom(b);
-    option.text = b->text();
-    const QRect room =
-        b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), room.width())
-        << b->objectName().toStdString() << " in "
-        << QFontInfo(b->font()).family().toStdString() << " " << room.width();
   }
 }
 
