@@ -3,6 +3,9 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "platform/controls/fonts.h"
 #include "tests/forms/calc_window_fixture.h"
@@ -80,6 +83,42 @@ TEST_F(CalcWindowTest, EveryCaptionAndLabelFitsItsControlInTheDesignFace) {
   EXPECT_GE(checked, 29) << "the keypad, the mode items and the labels";
 }
 
+// Contrast as the accessibility guidelines reckon it.
+double ContrastOf(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb c) {
+    const auto channel = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) +
+           0.0722 * channel(qBlue(c));
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// In the palette the platform theme gives (the suite runs this also under
+// each of qt6ct's colour schemes and a high-contrast one), measured on the
+// drawn pixels: a greyed caption stands at least 3:1 against its face.
+TEST_F(CalcWindowTest, GreyedCaptionsStandOutInThePalette) {
+  SelectDec();  // A to F greyed
+  QPushButton* a = Button("ButtonA");
+  const QImage greyed = a->grab().toImage();
+  // The face: the colour most of the button's middle has.
+  std::map<QRgb, int> counts;
+  for (int y = 3; y < greyed.height() - 3; ++y) {
+    for (int x = 3; x < greyed.width() - 3; ++x) ++counts[greyed.pixel(x, y)];
+  }
+  const QRgb face =
+      std::max_element(counts.begin(), counts.end(), [](auto& l, auto& r) {
+        return l.second < r.second;
+      })->first;
+  double caption = 1;
+  for (const auto& [colour, n] : counts)
+    caption = std::max(caption, ContrastOf(face, colour));
+  EXPECT_GE(caption, 3.0) << "greyed caption on its face";
+}
 TEST_F(CalcWindowTest, StartsAsDesigned) {
   EXPECT_EQ(calc_->windowTitle(), "Tallyvane");
   EXPECT_EQ(calc_->centralWidget()->size(), QSize(201, 296));
