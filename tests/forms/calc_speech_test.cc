@@ -75,6 +75,13 @@ class Notifications : public QObject {
   }
   QStringList said;
 
+  // What is said while `keys` run, one notification after another.
+  QString While(const std::function<void()>& keys) {
+    said.clear();
+    keys();
+    return said.join('|');
+  }
+
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() == QEvent::Show) {
@@ -107,10 +114,8 @@ TEST(CalcWindowStartTest, TheStartSaysTheModeAndX) {
 TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
   WaitForTheStart();
   Notifications heard(calc_.get());
-  const auto after = [&](const std::function<void()>& keys) {
-    heard.said.clear();
-    keys();
-    return heard.said.join('|');
+  const auto after = [&heard](const std::function<void()>& keys) {
+    return heard.While(keys);
   };
   // Digits are echoed by the reader as keys; the number is said at ENT.
   EXPECT_EQ(after([&] { Type("12"); }), "");
@@ -165,10 +170,8 @@ TEST_F(CalcWindowTest, AScreenReaderHearsEachResultOnce) {
 TEST_F(CalcWindowTest, ACopyIsConfirmedWithWhatItCopied) {
   WaitForTheStart();
   Notifications heard(calc_.get());
-  const auto after = [&](const std::function<void()>& keys) {
-    heard.said.clear();
-    keys();
-    return heard.said.join('|');
+  const auto after = [&heard](const std::function<void()>& keys) {
+    return heard.While(keys);
   };
   const QString copied = Words(words::kCopied) + ' ';
   Type("1f\r");
