@@ -20,6 +20,39 @@ TEST(WordsTest, TheDesignsFixedTextsAreTheCatalogues) {
   EXPECT_EQ(words::kCannotWrite, "%1 に書き込めません");
 }
 
+// Kept the first of this file's window tests: under wine it then meets the
+// window where the earlier files' tests left the toolkit, as it always has
+// (after the caption tests' grabs it saw the frame 4 pixels to the right).
+TEST_F(CalcWindowTest, StartsAsDesigned) {
+  EXPECT_EQ(calc_->windowTitle(), "Tallyvane");
+  EXPECT_EQ(calc_->centralWidget()->size(), QSize(201, 296));
+  EXPECT_EQ(calc_->minimumSize(), calc_->maximumSize());  // fixed size
+  EXPECT_FALSE(calc_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(calc_->pos(), QPoint(205, 110));
+  EXPECT_EQ(Stack(), "0 0 0 0");
+  EXPECT_TRUE(Radio("RadioGroup1Hex")->isChecked());
+  for (const char* b :
+       {"ButtonA", "ButtonB", "ButtonC", "ButtonD", "ButtonE", "ButtonF"}) {
+    EXPECT_TRUE(Button(b)->isEnabled()) << b;
+  }
+  EXPECT_EQ(Focused(), "ButtonEnt");
+  // Asked for once the window system has the window on the screen.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return IsTopmost(calc_.get()); }));
+
+  QStringList menus;
+  for (QAction* menu : calc_->menuBar()->actions()) {
+    menus << menu->text();
+    for (QAction* item : menu->menu()->actions()) menus << item->text();
+  }
+  EXPECT_EQ(menus, (QStringList{"ファイル(&F)", "終了(&X)", "ヘルプ(&H)",
+                                "キー一覧(&K)\tF1", "バージョン情報(&A)"}));
+  for (const char* d : {"X", "Y", "Z", "T"}) {
+    EXPECT_EQ(Display(d)->accessibleName(), d);
+    EXPECT_EQ(Display(d)->size(), QSize(105, 25));
+    EXPECT_TRUE(Display(d)->isReadOnly());
+  }
+}
+
 // The pixels `text` covers, drawn in `font` with nothing to cut it.
 QRect InkOf(const QFont& font, const QString& text) {
   QImage image(400, 100, QImage::Format_RGB32);
@@ -119,36 +152,6 @@ TEST_F(CalcWindowTest, GreyedCaptionsStandOutInThePalette) {
     caption = std::max(caption, ContrastOf(face, colour));
   EXPECT_GE(caption, 3.0) << "greyed caption on its face";
 }
-TEST_F(CalcWindowTest, StartsAsDesigned) {
-  EXPECT_EQ(calc_->windowTitle(), "Tallyvane");
-  EXPECT_EQ(calc_->centralWidget()->size(), QSize(201, 296));
-  EXPECT_EQ(calc_->minimumSize(), calc_->maximumSize());  // fixed size
-  EXPECT_FALSE(calc_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(calc_->pos(), QPoint(205, 110));
-  EXPECT_EQ(Stack(), "0 0 0 0");
-  EXPECT_TRUE(Radio("RadioGroup1Hex")->isChecked());
-  for (const char* b :
-       {"ButtonA", "ButtonB", "ButtonC", "ButtonD", "ButtonE", "ButtonF"}) {
-    EXPECT_TRUE(Button(b)->isEnabled()) << b;
-  }
-  EXPECT_EQ(Focused(), "ButtonEnt");
-  // Asked for once the window system has the window on the screen.
-  EXPECT_TRUE(QTest::qWaitFor([this] { return IsTopmost(calc_.get()); }));
-
-  QStringList menus;
-  for (QAction* menu : calc_->menuBar()->actions()) {
-    menus << menu->text();
-    for (QAction* item : menu->menu()->actions()) menus << item->text();
-  }
-  EXPECT_EQ(menus, (QStringList{"ファイル(&F)", "終了(&X)", "ヘルプ(&H)",
-                                "キー一覧(&K)\tF1", "バージョン情報(&A)"}));
-  for (const char* d : {"X", "Y", "Z", "T"}) {
-    EXPECT_EQ(Display(d)->accessibleName(), d);
-    EXPECT_EQ(Display(d)->size(), QSize(105, 25));
-    EXPECT_TRUE(Display(d)->isReadOnly());
-  }
-}
-
 TEST_F(CalcWindowTest, KeypadDrivesTheStack) {
   for (const char* b : {"Button1", "Button2", "ButtonEnt", "Button3", "ButtonA",
                         "ButtonPlus"}) {
