@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/window/first_exposure.h"
@@ -68,8 +69,8 @@ QRect WhollyOnScreen(const QRect& frame, const QList<ScreenArea>& screens) {
   if (screens.isEmpty() || off.isEmpty()) return frame;
   // A screen the frame fits on first, then the shortest move.
   QRect best = frame;
-  std::pair<bool, std::int64_t> best_cost(true, 0);
-  bool first = true;
+  std::pair<bool, std::int64_t> best_cost(
+      true, std::numeric_limits<std::int64_t>::max());
   for (const ScreenArea& s : screens) {
     const QRect& room = room_of(s);
     QRect placed = frame;
@@ -79,10 +80,9 @@ QRect WhollyOnScreen(const QRect& frame, const QList<ScreenArea>& screens) {
     const std::int64_t dy = placed.y() - frame.y();
     const std::pair<bool, std::int64_t> cost(!room.contains(placed),
                                              dx * dx + dy * dy);
-    if (first || cost < best_cost) {
+    if (cost < best_cost) {
       best = placed;
       best_cost = cost;
-      first = false;
     }
   }
   return best;
