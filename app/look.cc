@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "platform/controls/button_style.h"
+#include "platform/controls/control_style.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/translations.h"
 
@@ -20,7 +20,7 @@ void SetUpApplicationLook() {
   InstallFontSubstitutes();
   // Every window of the program in the forms' face, the boxes included.
   QApplication::setFont(FormFont());
-  GiveButtonCaptionsTheirRoom();
+  UseControlStyle();
   InstallToolkitTranslations();
 }
 

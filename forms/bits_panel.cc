@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "forms/words.h"
+#include "platform/controls/contrast.h"
 
 namespace tallyvane {
 
@@ -43,12 +44,14 @@ class BitCell : public QCheckBox {
         isEnabled() ? QPalette::Active : QPalette::Disabled;
     const bool one = shown_ && isChecked();
     // A 1 stands out at a glance, in the palette's selection colours.
-    p.fillRect(rect(), palette().color(
-                           group, one ? QPalette::Highlight : QPalette::Base));
+    const QColor fill =
+        palette().color(group, one ? QPalette::Highlight : QPalette::Base);
+    p.fillRect(rect(), fill);
     p.setPen(palette().color(group, QPalette::Dark));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     if (hasFocus()) {
-      QPen focus(palette().color(QPalette::Active, QPalette::Text));
+      QPen focus(StandingOut(palette().color(QPalette::Active, QPalette::Text),
+                             QColor(), {&fill, 1}));
       focus.setWidth(2);
       p.setPen(focus);
       p.drawRect(rect().adjusted(1, 1, -1, -1));

@@ -15,6 +15,8 @@
 #include <QTextOption>
 #include <QTimer>
 
+#include "platform/controls/contrast.h"
+
 namespace tallyvane {
 
 RegisterDisplay::RegisterDisplay(QWidget* parent) : QPlainTextEdit(parent) {
@@ -43,9 +45,12 @@ RegisterDisplay::RegisterDisplay(QWidget* parent) : QPlainTextEdit(parent) {
 void RegisterDisplay::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
   if (!hasFocus()) return;
-  // The focus shows as a frame around the text, not only as its caret.
+  // The focus shows as a frame around the text, not only as its caret, in
+  // the selection colour where it stands out against the text's ground.
   QPainter painter(viewport());
-  painter.setPen(palette().color(QPalette::Highlight));
+  const QColor ground = palette().color(QPalette::Base);
+  painter.setPen(StandingOut(palette().color(QPalette::Highlight), QColor(),
+                             {&ground, 1}));
   painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
 }
 

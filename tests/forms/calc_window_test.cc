@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
+#include "platform/controls/contrast.h"
 #include "platform/controls/fonts.h"
 #include "tests/forms/calc_window_fixture.h"
 
@@ -116,19 +118,36 @@ TEST_F(CalcWindowTest, EveryCaptionAndLabelFitsItsControlInTheDesignFace) {
   EXPECT_GE(checked, 29) << "the keypad, the mode items and the labels";
 }
 
-// Contrast as the accessibility guidelines reckon it.
-double ContrastOf(QRgb a, QRgb b) {
-  const auto luminance = [](QRgb c) {
-    const auto channel = [](int v) {
-      const double s = v / 255.0;
-      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) +
-           0.0722 * channel(qBlue(c));
-  };
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+// The colour most of `area` of `image` has.
+QRgb CommonColour(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
+  const QRect inside = area.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      ++counts[image.pixel(x, y)];
+    }
+  }
+  return std::max_element(counts.begin(), counts.end(),
+                          [](auto& l, auto& r) { return l.second < r.second; })
+      ->first;
+}
+
+// How far a button's caption stands from its face, measured on the button
+// as drawn: the face, in each row of the button's middle (styles shade it
+// from top to bottom), the colour most of the row has; the caption, the
+// pixel farthest from its row's face.
+double CaptionContrast(QPushButton* button) {
+  const QImage shot = button->grab().toImage();
+  const QRect middle = shot.rect().adjusted(3, 3, -3, -3);
+  double most = 1;
+  for (int y = middle.top(); y <= middle.bottom(); ++y) {
+    const QRgb face =
+        CommonColour(shot, QRect(middle.left(), y, middle.width(), 1));
+    for (int x = middle.left(); x <= middle.right(); ++x) {
+      most = std::max(most, Contrast(face, shot.pixel(x, y)));
+    }
+  }
+  return most;
 }
 
 // In the palette the platform theme gives (the suite runs this also under
@@ -136,22 +155,116 @@ double ContrastOf(QRgb a, QRgb b) {
 // drawn pixels: a greyed caption stands at least 3:1 against its face.
 TEST_F(CalcWindowTest, GreyedCaptionsStandOutInThePalette) {
   SelectDec();  // A to F greyed
-  QPushButton* a = Button("ButtonA");
-  const QImage greyed = a->grab().toImage();
-  // The face: the colour most of the button's middle has.
-  std::map<QRgb, int> counts;
-  for (int y = 3; y < greyed.height() - 3; ++y) {
-    for (int x = 3; x < greyed.width() - 3; ++x) ++counts[greyed.pixel(x, y)];
+  for (const char* name : {"ButtonA", "ButtonF"}) {
+    EXPECT_GE(CaptionContrast(Button(name)), kLeastContrast) << name;
   }
-  const QRgb face =
-      std::max_element(counts.begin(), counts.end(), [](auto& l, auto& r) {
-        return l.second < r.second;
-      })->first;
-  double caption = 1;
-  for (const auto& [colour, n] : counts)
-    caption = std::max(caption, ContrastOf(face, colour));
-  EXPECT_GE(caption, 3.0) << "greyed caption on its face";
 }
+
+// How well the focus rings a control, from two pictures of it with a
+// margin of the window, focused and not: each group of touching pixels the
+// focus changes is a candidate ring; on each side of its bounds, the share
+// of places where, within three pixels inwards, a pixel of it stands at
+// least 3:1 against the colour inside the ring (and against the window's,
+// for a ring between the control and the window). The best ring's least
+// side, from 0 to 1; rounded corners left out.
+double FocusRingCover(const QImage& focused, const QImage& unfocused,
+                      bool against_window) {
+  const QRgb window =
+      CommonColour(unfocused, QRect(0, 0, unfocused.width(), 1));
+  const int w = focused.width();
+  std::vector<int> group(static_cast<std::size_t>(w * focused.height()), -1);
+  const auto at = [w](QPoint p) {
+    return static_cast<std::size_t>(p.y() * w + p.x());
+  };
+  const auto changed = [&](QPoint p) {
+    return focused.rect().contains(p) && focused.pixel(p) != unfocused.pixel(p);
+  };
+  double best = 0;
+  for (int y = 0; y < focused.height(); ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int id = static_cast<int>(at({x, y}));
+      if (!changed({x, y}) || group[at({x, y})] >= 0) continue;
+      // The group's pixels and bounds, touching across corners too.
+      QRect bounds;
+      std::vector<QPoint> todo{{x, y}};
+      group[at({x, y})] = id;
+      while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        bounds |= QRect(p, QSize(1, 1));
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint q = p + QPoint(dx, dy);
+            if (changed(q) && group[at(q)] < 0) {
+              group[at(q)] = id;
+              todo.push_back(q);
+            }
+          }
+        }
+      }
+      if (bounds.width() < 8 || bounds.height() < 8) continue;
+      const QRgb inside = CommonColour(focused, bounds.adjusted(3, 3, -3, -3));
+      const auto stands_out = [&](QPoint p) {
+        const QRgb c = focused.pixel(p);
+        return group[at(p)] == id && Contrast(c, inside) >= kLeastContrast &&
+               (!against_window || Contrast(c, window) >= kLeastContrast);
+      };
+      const auto side = [&](QPoint from, QPoint along, QPoint in, int length) {
+        int found = 0;
+        for (int i = 3; i < length - 3; ++i) {
+          for (int d = 0; d < 3; ++d) {
+            if (stands_out(from + along * i + in * d)) {
+              ++found;
+              break;
+            }
+          }
+        }
+        return static_cast<double>(found) / (length - 6);
+      };
+      best = std::max(
+          best,
+          std::min(
+              {side(bounds.topLeft(), {1, 0}, {0, 1}, bounds.width()),
+               side(bounds.bottomLeft(), {1, 0}, {0, -1}, bounds.width()),
+               side(bounds.topLeft(), {0, 1}, {1, 0}, bounds.height()),
+               side(bounds.topRight(), {0, 1}, {-1, 0}, bounds.height())}));
+    }
+  }
+  return best;
+}
+
+// Each kind of focus indicator, in the same palettes, measured on the
+// window's pixels with the control focused and not: a ring the focus draws
+// stands at least 3:1 against what it encloses (a face, a ground, a radio
+// item's text's ground) and, between the control and the window, against
+// the window, along nine tenths of every side.
+TEST_F(CalcWindowTest, TheFocusStandsOutInThePalette) {
+  Key(Qt::Key_B, Qt::ControlModifier);  // the bits panel, for its cells
+  struct Case {
+    const char* name;
+    bool against_window;  // a frame inside the control's own edge: no
+  };
+  for (const Case& c : std::initializer_list<Case>{{"ButtonEnt", true},
+                                                   {"Button7", true},
+                                                   {"RadioGroup1Hex", true},
+                                                   {"X", false},
+                                                   {"Bit0", false}}) {
+    SCOPED_TRACE(c.name);
+    auto* w = calc_->findChild<QWidget*>(c.name);
+    ASSERT_NE(w, nullptr);
+    const QRect area = QRect(w->mapTo(calc_.get(), QPoint(0, 0)), w->size())
+                           .adjusted(-3, -3, 3, 3);
+    QWidget* elsewhere = Button(w == Button("Button0") ? "Button1" : "Button0");
+    elsewhere->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = calc_->grab(area).toImage();
+    w->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(Focused(), c.name);
+    const QImage focused = calc_->grab(area).toImage();
+    EXPECT_GE(FocusRingCover(focused, unfocused, c.against_window), 0.9)
+        << "of each side ringed";
+  }
+}
+
 TEST_F(CalcWindowTest, KeypadDrivesTheStack) {
   for (const char* b : {"Button1", "Button2", "ButtonEnt", "Button3", "ButtonA",
                         "ButtonPlus"}) {
@@ -282,41 +395,17 @@ TEST_F(CalcWindowTest, ADarkPaletteReachesTheDisplays) {
   }
 }
 
-// A greyed letter button's caption stays readable, at least 3:1 against
-// its face, measured on the button as drawn: with the style's palette and
-// with a high-contrast one whose greyed text is all but the face's colour.
+// A greyed letter button's caption stays readable also in a high-contrast
+// palette whose greyed text is all but the face's colour.
 TEST_F(CalcWindowTest, GreyedLettersStayReadable) {
-  const auto contrast = [this] {
-    const QImage shot = Button("ButtonD")->grab().toImage();
-    const QColor face = shot.pixelColor(shot.width() / 2, 3);
-    // The caption's pixel farthest from the face.
-    double most = 1;
-    const auto luminance = [](const QColor& c) {
-      const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-      };
-      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-             0.0722 * channel(c.blueF());
-    };
-    const double lf = luminance(face);
-    for (int y = shot.height() / 4; y < shot.height() * 3 / 4; ++y) {
-      for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x) {
-        const double l = luminance(shot.pixelColor(x, y));
-        most =
-            std::max(most, (std::max(l, lf) + 0.05) / (std::min(l, lf) + 0.05));
-      }
-    }
-    return most;
-  };
   SelectDec();
   ASSERT_FALSE(Button("ButtonD")->isEnabled());
-  EXPECT_GE(contrast(), 3.0);
   const QPalette before = QApplication::palette();
   QPalette high(Qt::white, Qt::black);  // white text on black
   high.setColor(QPalette::Disabled, QPalette::ButtonText,
                 QColor(0x10, 0x10, 0x10));
   QApplication::setPalette(high);
-  EXPECT_GE(contrast(), 3.0);
+  EXPECT_GE(CaptionContrast(Button("ButtonD")), kLeastContrast);
   QApplication::setPalette(before);
 }
 
