@@ -89,9 +89,13 @@ BitsPanel::BitsPanel(QWidget* parent, std::function<void(int bit)> flip)
                         y, kCell, kCell);
       cell->installEventFilter(this);
       // A click, Space, and a screen reader's toggle action all toggle the
-      // box; the panel's own following of X does not flip.
+      // box; the panel's own following of X does not flip. The flip comes
+      // once the box has told a screen reader its new state, so that X's
+      // result is heard after "checked", not cut off by it.
       connect(cell, &QCheckBox::toggled, this, [this, bit] {
-        if (!following_) flip_(bit);
+        if (following_) return;
+        QMetaObject::invokeMethod(
+            this, [this, bit] { flip_(bit); }, Qt::QueuedConnection);
       });
       cells_[static_cast<std::size_t>(bit)] = cell;
     }

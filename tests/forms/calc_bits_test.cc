@@ -105,26 +105,34 @@ TEST_F(BitsPanelTest, FollowsXAfterEveryKindOfStep) {
   EXPECT_EQ(Values().value(0), Words(words::kDoesNotFit));
 }
 
+// A flip comes once the box has told its new state (to a screen reader,
+// before X's result): the stack is waited for.
 TEST_F(BitsPanelTest, AClickOrSpaceFlipsABitAsAResult) {
+  const auto becomes = [this](const std::string& stack) {
+    (void)QTest::qWaitFor([&] { return Stack() == stack; });
+    return Stack();
+  };
   Type("1F");
   Key(Qt::Key_B, Qt::ControlModifier);
   QTest::mouseClick(Cell(4), Qt::LeftButton);  // while typing: ends it
-  EXPECT_EQ(Stack(), "F 0 0 0");
+  EXPECT_EQ(becomes("F 0 0 0"), "F 0 0 0");
   Type("1");
   EXPECT_EQ(Stack(), "1 F 0 0") << "the next number goes above";
   QTest::mouseClick(Cell(5), Qt::LeftButton);
-  EXPECT_EQ(Stack(), "21 F 0 0");
+  EXPECT_EQ(becomes("21 F 0 0"), "21 F 0 0");
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Stack(), "1 F 0 0") << "one undo step";
   Cell(31)->setFocus();
   Key(Qt::Key_Space);
-  EXPECT_EQ(Stack(), "80000001 F 0 0");
+  EXPECT_EQ(becomes("80000001 F 0 0"), "80000001 F 0 0");
   Key(Qt::Key_Return);
+  QCoreApplication::processEvents();
   EXPECT_EQ(Stack(), "80000001 F 0 0") << "Enter on a cell does nothing";
   EXPECT_EQ(Focused(), "Bit31");
   SelectDec();
   QTest::mouseClick(Cell(1), Qt::LeftButton);
-  EXPECT_EQ(Stack(), "-2147483645 15 0 0") << "as Dec writes it";
+  EXPECT_EQ(becomes("-2147483645 15 0 0"), "-2147483645 15 0 0")
+      << "as Dec writes it";
 }
 
 TEST_F(BitsPanelTest, OneTabStopAfterButton0AndArrowsWithinIt) {

@@ -237,6 +237,14 @@ check "Left goes on to bit 5" says_part "ビット 5"
 mark
 keys space
 check "Space flips bit 5 and X is said" says_part "notification 3 F."
+# The cell's new state comes first: Orca says it interrupting whatever it
+# is saying, so after X's result it would cut the result off.
+said_in_order() {
+  said_since_mark | awk -v a="$1" -v b="$2" \
+    '$0 == a { seen = 1 } $0 == b && seen { ok = 1 } END { exit !ok }'
+}
+check "the flip is heard as the cell checked, then X" said_in_order \
+  "checked" "notification 3 F."
 echo "  heard for the flip of bit 5: $(said_since_mark | tr '\n' '|')"
 # A copy is confirmed with what it copied.
 mark
