@@ -251,16 +251,21 @@ mark
 keys ctrl+c
 check "Ctrl+C says the copy and X" says_part "notification コピーしました 3 F."
 # Tab from the panel to ENT, to +, into the mode selector, then Right to
-# the other mode: the group is named once ("Mode panel."), not again as
-# each item's label.
-keys Tab Tab Tab
+# the other mode: the Tab says the group once ("Mode panel.", not again as
+# each item's label) and the item; Right says the new item alone.
+keys Tab Tab
 mark
-keys Right
-check "the mode selector's group is said" says_part "Mode panel."
-check "and its item, the group not again" says_part "Dec."
+keys Tab
+check "Tab into the mode selector says its group" says_part "Mode panel."
+check "and its item" says_part "Hex."
 check "the group is named once" equals \
   "$(said_since_mark | grep -c '^Mode')" 1
-echo "  heard in the mode selector: $(said_since_mark | tr '\n' '|')"
+echo "  heard for the Tab into the mode selector: $(said_since_mark | tr '\n' '|')"
+mark
+keys Right
+check "Right says the other item" says_part "Dec."
+check "and not the group again" equals "$(said_since_mark | grep -c '^Mode')" 0
+echo "  heard for Right: $(said_since_mark | tr '\n' '|')"
 pkill -x xclip
 
 # Orca in Japanese: the language of its speech is Orca's, from its own
