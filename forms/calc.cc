@@ -116,6 +116,7 @@ void TRPNCalc::ConnectKeys() {
           }});
   KeepOpenWhileAltHeld(*ui_->File1);
   KeepOpenWhileAltHeld(*ui_->Help1);
+  KeepMenusFromReactivatingTheWindow(*this);
 }
 
 void TRPNCalc::ConnectHandlers() {

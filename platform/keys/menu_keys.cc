@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace tallyvane {
 
@@ -94,6 +96,54 @@ class MenuBarFocus : public QObject {
   QPointer<QWidget> back_to_;
 };
 
+// Watches the window's native window for the focus going to one of its
+// popups and coming back from it, and keeps both from the toolkit's
+// accessibility bridge: for the window's focus changes, that is all the
+// toolkit does with them (the widgets' own focus is told apart).
+class PopupFocusFilter : public QObject {
+ public:
+  explicit PopupFocusFilter(QWidget& window)
+      : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+    Watch();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_) {
+      if (event->type() == QEvent::Show ||
+          event->type() == QEvent::WinIdChange) {
+        Watch();
+      } else if (event->type() == QEvent::WindowDeactivate) {
+        in_popup_ = false;  // left for another window: its return is told
+      }
+      return false;
+    }
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) {
+      in_popup_ = true;
+      return true;
+    }
+    if (event->type() == QEvent::FocusIn && in_popup_) {
+      in_popup_ = false;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Watch() {
+    QWindow* handle = window_.windowHandle();
+    if (!handle || handle == watched_) return;
+    handle->installEventFilter(this);
+    watched_ = handle;
+  }
+
+  QWidget& window_;
+  QPointer<QWindow> watched_;
+  bool in_popup_ = false;
+};
+
 }  // namespace
 
 void KeepOpenWhileAltHeld(QMenu& menu) { new HeldAltFilter(menu); }
@@ -114,6 +164,10 @@ void OpenMenuBarByKey(QMenuBar& bar) {
     bar.setFocus(Qt::MenuBarFocusReason);
     new MenuBarFocus(bar, focused);
   }
+}
+
+void KeepMenusFromReactivatingTheWindow(QWidget& window) {
+  new PopupFocusFilter(window);
 }
 
 void TellParentItemWhenClosed(QMenu& submenu) {

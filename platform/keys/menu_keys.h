@@ -12,6 +12,7 @@
 
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace tallyvane {
 
@@ -30,6 +31,15 @@ void OpenMenuBarByKey(QMenuBar& bar);
 // screen reader again: it is told then, so that the reader says the item
 // the user is back on.
 void TellParentItemWhenClosed(QMenu& submenu);
+
+// A window's menus are popups: opening one takes the keyboard focus from
+// the window, and closing it gives the focus back, which the toolkit tells
+// a screen reader each time as the window activated anew (Orca then says
+// the window's title after the menu's first item, and again after it
+// closes). The window stays the active one all the while, so those two
+// changes are kept from the reader; the window activated from elsewhere is
+// still told.
+void KeepMenusFromReactivatingTheWindow(QWidget& window);
 
 }  // namespace tallyvane
 

@@ -141,6 +141,7 @@ mark
 keys shift+F10
 check "Shift+F10's menu is said, with the item's key" says_part \
   "元に戻す(U)	Ctrl+Z"
+menu_mark=$MARK
 mark
 keys Escape
 check "Escape closes the menu" eventually all_closed
@@ -149,6 +150,10 @@ check "Escape closes the menu" eventually all_closed
 check "Escape says the display, and that X does not fit" says_part \
   "32 ビットに収まりません."
 echo "  heard after Escape: $(said_since_mark | tr '\n' '|')"
+# The window stays the active one while its menu is open: it is not said
+# again as the menu opens (after its first item) or as it closes.
+check "the window is not said again for its menu" equals \
+  "$(spoken | tail -n +"$((menu_mark + 1))" | grep -c '^Tallyvane frame')" 0
 mark
 keys shift+F10
 check "the menu is said again when it opens again" says_part \
