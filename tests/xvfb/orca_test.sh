@@ -142,6 +142,7 @@ keys shift+F10
 check "Shift+F10's menu is said, with the item's key" says_part \
   "元に戻す(U)	Ctrl+Z"
 menu_mark=$MARK
+echo "  heard for Shift+F10: $(said_since_mark | tr '\n' '|')"
 mark
 keys Escape
 check "Escape closes the menu" eventually all_closed
@@ -214,6 +215,12 @@ check "Return closes the About box" eventually all_closed
 mark
 keys F1
 check "F1's key list is read" says_part "キー一覧"
+# Row by row: the key, then what it does.
+mark
+keys Down
+check "Down reads the next row, its key and what it does" says_part "A - F"
+check "and what it does" says_part "16進数字（Hex モードのみ）"
+echo "  heard for Down in the key list: $(said_since_mark | tr '\n' '|')"
 keys Escape
 # Orca may still be reading the list's rows: it hands the key on after.
 for _ in $(seq 100); do all_closed && break; sleep 0.1; done
