@@ -40,25 +40,25 @@ double Contrast(const QColor& a, const QColor& b) {
 }
 
 QColor StandingOut(const QColor& wanted, const QColor& toward,
-                   std::span<const QColor> around) {
+                   std::span<const QColor> around, double least) {
   const QColor black(Qt::black);
   const QColor white(Qt::white);
   const QColor extreme =
       Least(black, around) >= Least(white, around) ? black : white;
   QColor best = wanted;
   double best_least = Least(wanted, around);
-  // Twenty steps a leg: each a shade apart, a few hundred colours at most.
+  // Twenty steps a leg, each a shade apart.
   constexpr int kSteps = 20;
   const QColor legs[][2] = {{wanted, toward.isValid() ? toward : extreme},
                             {toward.isValid() ? toward : extreme, extreme}};
   for (const auto& [from, to] : legs) {
     for (int step = 0; step <= kSteps; ++step) {
-      if (best_least >= kAimedContrast) return best;
+      if (best_least >= least) return best;
       const QColor c = Mixed(from, to, static_cast<double>(step) / kSteps);
-      const double least = Least(c, around);
-      if (least > best_least) {
+      const double standing = Least(c, around);
+      if (standing > best_least) {
         best = c;
-        best_least = least;
+        best_least = standing;
       }
     }
   }

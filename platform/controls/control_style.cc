@@ -67,7 +67,8 @@ class ControlStyle : public QProxyStyle {
 
   // A focus frame drawn from the selection colour (a radio item's, around
   // its text) is drawn again solid, in a colour that stands out against
-  // the window: some styles draw it half transparent.
+  // the window and against what the style fills the frame with: some
+  // styles draw it half transparent, over a tint.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                      QPainter* painter, const QWidget* widget) const override {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -76,10 +77,20 @@ class ControlStyle : public QProxyStyle {
       return;
     }
     const QColor window = option->palette.color(QPalette::Window);
+    QImage frame(option->rect.size(), QImage::Format_RGB32);
+    frame.fill(window);
+    {
+      QPainter apart(&frame);
+      apart.translate(-option->rect.topLeft());
+      QProxyStyle::drawPrimitive(element, option, &apart, widget);
+    }
+    std::vector<QColor> around =
+        ColoursOf(frame, frame.rect().adjusted(1, 1, -1, -1));
+    around.push_back(window);
     DrawRing(*painter, option->rect,
              StandingOut(
                  option->palette.color(QPalette::Active, QPalette::Highlight),
-                 QColor(), {&window, 1}),
+                 QColor(), around),
              1.0);
   }
 
@@ -107,7 +118,8 @@ class ControlStyle : public QProxyStyle {
           StandingOut(
               button->palette.color(QPalette::Disabled, QPalette::ButtonText),
               button->palette.color(QPalette::Active, QPalette::ButtonText),
-              ColoursOf(Bevel(*proxy(), *button, widget), letters)));
+              ColoursOf(Bevel(*proxy(), *button, widget), letters),
+              kCaptionContrast));
     }
     proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
     if (button->state & State_HasFocus)
