@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/controls/contrast.h"
@@ -21,19 +22,21 @@ QImage Bevel(const QStyle& style, const QStyleOptionButton& button,
              const QWidget* widget) {
   QImage bevel(button.rect.size(), QImage::Format_RGB32);
   bevel.fill(button.palette.color(QPalette::Window));
-  QPainter painter(&bevel);
-  painter.translate(-button.rect.topLeft());
-  style.drawControl(QStyle::CE_PushButtonBevel, &button, &painter, widget);
+  {
+    QPainter painter(&bevel);
+    painter.translate(-button.rect.topLeft());
+    style.drawControl(QStyle::CE_PushButtonBevel, &button, &painter, widget);
+  }
   return bevel;
 }
 
-// The colours of `bevel` inside `area` (in the button's coordinates).
-std::vector<QColor> ColoursOf(const QImage& bevel, const QRect& area) {
+// The colours of `image` inside `area`.
+std::vector<QColor> ColoursOf(const QImage& image, const QRect& area) {
   std::vector<QRgb> seen;
-  const QRect inside = area.intersected(bevel.rect());
+  const QRect inside = area.intersected(image.rect());
   for (int y = inside.top(); y <= inside.bottom(); ++y) {
     for (int x = inside.left(); x <= inside.right(); ++x) {
-      const QRgb c = bevel.pixel(x, y);
+      const QRgb c = image.pixel(x, y);
       if (std::find(seen.begin(), seen.end(), c) == seen.end()) {
         seen.push_back(c);
       }
@@ -131,8 +134,8 @@ class ControlStyle : public QProxyStyle {
   // button (where it draws one: found where the focused bevel differs from
   // the unfocused one, at the middle of its left side; else the selection
   // colour) drawn again over the button's outline in a colour that stands
-  // out against the window and the face. Where the style's ring stands out
-  // already, that is its own colour, and nothing changes.
+  // out against the window and the face; a style's ring that stands out
+  // already is left as it is.
   void DrawButtonFocus(const QStyleOptionButton& button, QPainter& painter,
                        const QWidget* widget) const {
     QStyleOptionFocusRect focus;
@@ -145,18 +148,21 @@ class ControlStyle : public QProxyStyle {
     QStyleOptionButton plain(button);
     plain.state &= ~State_HasFocus;
     const QImage unfocused = Bevel(*proxy(), plain, widget);
-    QColor ring = button.palette.color(QPalette::Active, QPalette::Highlight);
+    std::optional<QColor> styled;
     const int middle = focused.height() / 2;
-    for (int x = 0; x < focused.width() / 3; ++x) {
+    for (int x = 0; x < focused.width() / 3 && !styled; ++x) {
       if (focused.pixel(x, middle) != unfocused.pixel(x, middle)) {
-        ring = focused.pixel(x, middle);
-        break;
+        styled = QColor(focused.pixel(x, middle));
       }
     }
     std::vector<QColor> around =
         ColoursOf(focused, focused.rect().adjusted(2, 2, -2, -2));
     around.push_back(button.palette.color(QPalette::Window));
-    DrawRing(painter, button.rect, StandingOut(ring, QColor(), around), 2.0);
+    const QColor ring = StandingOut(styled.value_or(button.palette.color(
+                                        QPalette::Active, QPalette::Highlight)),
+                                    QColor(), around);
+    if (ring == styled) return;
+    DrawRing(painter, button.rect, ring, 2.0);
   }
 };
 
