@@ -79,7 +79,11 @@ class ControlStyle : public QProxyStyle {
         !(option->state & State_KeyboardFocusChange)) {
       return;
     }
-    const QColor window = option->palette.color(QPalette::Window);
+    // What the frame is drawn on: an item view's selected row tells its own.
+    const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+    const QColor window = focus && focus->backgroundColor.isValid()
+                              ? focus->backgroundColor
+                              : option->palette.color(QPalette::Window);
     QImage frame(option->rect.size(), QImage::Format_RGB32);
     frame.fill(window);
     {
