@@ -476,12 +476,13 @@ client_size() {
   xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'
 }
 
-# eventually COMMAND...: COMMAND succeeds within 3 s (a window manager under
-# load takes its time to publish a window's new state); it says why not
-# only at the last try.
+# eventually COMMAND...: COMMAND succeeds within 10 s (a window manager on a
+# loaded machine takes its time to publish a window's new state: fluxbox
+# once took over 3 s to stop offering a fixed window's resizing); it says
+# why not only at the last try.
 eventually() {
   local _
-  for _ in $(seq 30); do
+  for _ in $(seq 100); do
     "$@" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
